@@ -14,7 +14,9 @@ std::int64_t steadyNs() {
 
 SystemClock::SystemClock() : m_startNs(steadyNs()) {}
 
-std::int64_t SystemClock::nowMs() const { return (steadyNs() - m_startNs) / 1'000'000; }
+std::int64_t SystemClock::nowMs() const {
+    return (steadyNs() - m_startNs) / 1'000'000;
+}
 
 std::int64_t SystemClock::epochMs() const {
     return std::chrono::duration_cast<std::chrono::milliseconds>(

@@ -6,7 +6,9 @@ namespace platform {
 
 ListenerId EventDispatcher::s_nextId = 1;
 
-EventDispatcher::~EventDispatcher() { *m_alive = false; }
+EventDispatcher::~EventDispatcher() {
+    *m_alive = false;
+}
 
 ListenerId EventDispatcher::addEventListener(const std::string& type, Listener listener,
                                              int priority) {

@@ -46,6 +46,8 @@ void Log::reset() {
     s_minimum = Level::Debug;
 }
 
-void Log::setMinimumLevel(Level level) { s_minimum = level; }
+void Log::setMinimumLevel(Level level) {
+    s_minimum = level;
+}
 
 } // namespace platform

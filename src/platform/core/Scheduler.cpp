@@ -12,18 +12,24 @@ Scheduler::~Scheduler() {
         slot->timer = nullptr;
 }
 
-void Scheduler::post(Task task) { m_posted.push_back(std::move(task)); }
+void Scheduler::post(Task task) {
+    m_posted.push_back(std::move(task));
+}
 
-void Scheduler::callLater(Task task) { m_callLater.push_back(std::move(task)); }
+void Scheduler::callLater(Task task) {
+    m_callLater.push_back(std::move(task));
+}
 
 Scheduler::TaskId Scheduler::setTimeout(double delayMs, Task task) {
     TaskId id = m_nextTaskId++;
-    m_timeouts.emplace(id, Timeout{static_cast<double>(now()) + std::max(0.0, delayMs),
-                                   std::move(task)});
+    m_timeouts.emplace(
+        id, Timeout{static_cast<double>(now()) + std::max(0.0, delayMs), std::move(task)});
     return id;
 }
 
-bool Scheduler::cancel(TaskId id) { return m_timeouts.erase(id) > 0; }
+bool Scheduler::cancel(TaskId id) {
+    return m_timeouts.erase(id) > 0;
+}
 
 void Scheduler::addTimer(Timer* timer) {
     for (auto& slot : m_timers)

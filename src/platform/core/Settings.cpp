@@ -67,7 +67,9 @@ const nlohmann::json* Settings::find(const std::string& key) const {
     return node;
 }
 
-bool Settings::has(const std::string& key) const { return find(key) != nullptr; }
+bool Settings::has(const std::string& key) const {
+    return find(key) != nullptr;
+}
 
 std::string Settings::getString(const std::string& key, const std::string& fallback) const {
     const auto* v = find(key);
@@ -100,6 +102,8 @@ void Settings::set(const std::string& key, nlohmann::json value) {
     (*node)[parts.back()] = std::move(value);
 }
 
-void Settings::merge(const nlohmann::json& overlay) { mergeInto(m_values, overlay); }
+void Settings::merge(const nlohmann::json& overlay) {
+    mergeInto(m_values, overlay);
+}
 
 } // namespace platform

@@ -7,7 +7,9 @@ namespace platform {
 Timer::Timer(Scheduler& scheduler, double delayMs, int repeatCount)
     : m_scheduler(scheduler), m_delay(delayMs), m_repeatCount(repeatCount) {}
 
-Timer::~Timer() { m_scheduler.removeTimer(this); }
+Timer::~Timer() {
+    m_scheduler.removeTimer(this);
+}
 
 void Timer::start() {
     if (m_running)

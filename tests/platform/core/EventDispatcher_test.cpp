@@ -26,10 +26,13 @@ TEST(EventDispatcher, HigherPriorityFirstThenOrderOfAdding) {
     EventDispatcher d;
     std::string order;
     d.addEventListener("x", [&](Event&) { order += "a"; });
-    d.addEventListener("x", [&](Event&) { order += "b"; }, 5);
+    d.addEventListener(
+        "x", [&](Event&) { order += "b"; }, 5);
     d.addEventListener("x", [&](Event&) { order += "c"; });
-    d.addEventListener("x", [&](Event&) { order += "d"; }, 5);
-    d.addEventListener("x", [&](Event&) { order += "e"; }, -1);
+    d.addEventListener(
+        "x", [&](Event&) { order += "d"; }, 5);
+    d.addEventListener(
+        "x", [&](Event&) { order += "e"; }, -1);
     d.dispatchEvent(Event("x"));
     EXPECT_EQ(order, "bdace");
 }
@@ -57,7 +60,8 @@ TEST(EventDispatcher, ListenerAddedDuringDispatchWaitsForTheNextOne) {
     d.addEventListener("x", [&](Event&) {
         if (!added) {
             added = true;
-            d.addEventListener("x", [&](Event&) { ++late; }, 100);
+            d.addEventListener(
+                "x", [&](Event&) { ++late; }, 100);
         }
     });
     d.dispatchEvent(Event("x"));
