@@ -1,6 +1,7 @@
 #include "mobile/QVAppNetwork/BaseRemoteService.h"
 
 #include "mobile/QVAppNetwork/JSONRpcProxyImpl.h"
+#include "mobile/QVAppNetwork/StatsEventFactory.h"
 
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
@@ -17,6 +18,8 @@ int BaseRemoteService::s_appId = 0;
 std::optional<std::string> BaseRemoteService::s_appSecret;
 std::string BaseRemoteService::s_defaultEndpoint;
 JSONRpcTransport BaseRemoteService::s_transport;
+std::unique_ptr<Stats> BaseRemoteService::s_stats;
+std::optional<StatsEnvironment> BaseRemoteService::s_statsEnvironment;
 
 namespace {
 
@@ -129,6 +132,30 @@ void BaseRemoteService::initApp(int appId, const std::optional<std::string>& app
     s_appId = appId;
     s_appSecret = appSecret;
     RPCProxy().setServerURL(endpoint.value_or(s_defaultEndpoint));
+    if (s_statsEnvironment)
+        s_stats = std::make_unique<Stats>(RPCProxy(), *s_statsEnvironment, s_appId,
+                                          [](const nlohmann::json& p) { return getHmac(p); });
+}
+
+void BaseRemoteService::userAction() {
+    if (started() && s_stats)
+        s_stats->addEvent(std::nullopt);
+}
+
+void BaseRemoteService::action(const std::string& name, const std::optional<std::string>& arg) {
+    if (started() && s_stats)
+        s_stats->addEvent(StatsEventFactory::action(name, arg));
+}
+
+void BaseRemoteService::startLevel(const std::string& levelId) {
+    if (started() && s_stats)
+        s_stats->addEvent(StatsEventFactory::startLevel(levelId));
+}
+
+void BaseRemoteService::finishLevel(const std::string& levelId, int score, int starsPercent,
+                                    bool isFinal) {
+    if (started() && s_stats)
+        s_stats->addEvent(StatsEventFactory::finishLevel(levelId, score, starsPercent, isFinal));
 }
 
 void BaseRemoteService::setTransport(JSONRpcTransport transport) {
@@ -136,6 +163,8 @@ void BaseRemoteService::setTransport(JSONRpcTransport transport) {
 }
 
 void BaseRemoteService::reset() {
+    s_stats.reset();
+    s_statsEnvironment.reset();
     s_proxy.reset();
     s_appId = 0;
     s_appSecret.reset();

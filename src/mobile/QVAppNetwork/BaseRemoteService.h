@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mobile/QVAppNetwork/IJSONRpcProxy.h"
+#include "mobile/QVAppNetwork/Stats.h"
 
 #include <nlohmann/json.hpp>
 
@@ -32,6 +33,18 @@ public:
     /// HMAC-MD5 over `text` with `key`, as lower-case hex.
     static std::string hmacMd5Hex(const std::string& key, const std::string& text);
 
+    /// Statistics entry points: each adds its record to the recorder, and does nothing while
+    /// the service is not started.
+    static void userAction();
+    static void action(const std::string& name,
+                       const std::optional<std::string>& arg = std::nullopt);
+    static void startLevel(const std::string& levelId);
+    static void finishLevel(const std::string& levelId, int score, int starsPercent, bool isFinal);
+    /// The recorder, once the service has started with an environment for it.
+    static Stats* stats() { return s_stats.get(); }
+    /// What the recorder needs of the app; without it initApp makes no recorder.
+    static void setStatsEnvironment(StatsEnvironment env) { s_statsEnvironment = std::move(env); }
+
     /// How calls leave the process; the application sets it before the service starts.
     static void setTransport(JSONRpcTransport transport);
     static void setDefaultEndpoint(const std::string& url) { s_defaultEndpoint = url; }
@@ -44,6 +57,8 @@ private:
     static std::optional<std::string> s_appSecret;
     static std::string s_defaultEndpoint;
     static JSONRpcTransport s_transport;
+    static std::unique_ptr<Stats> s_stats;
+    static std::optional<StatsEnvironment> s_statsEnvironment;
 };
 
 } // namespace mobile

@@ -2,6 +2,7 @@
 
 #include "mobile/QVAppNetwork/JSONRpcErrorResult.h"
 #include "mobile/QVAppNetwork/events/JSONRpcEvent.h"
+#include "mobile/QVAppNetwork/util/JsonTruth.h"
 
 #include <cctype>
 #include <cmath>
@@ -28,20 +29,6 @@ bool looselyEquals(const json& member, const std::string& text) {
         return value == other;
     }
     return false;
-}
-
-bool testsTrue(const json& v) {
-    if (v.is_null())
-        return false;
-    if (v.is_boolean())
-        return v.get<bool>();
-    if (v.is_number()) {
-        double d = v.get<double>();
-        return d != 0 && !std::isnan(d);
-    }
-    if (v.is_string())
-        return !v.get_ref<const std::string&>().empty();
-    return true;
 }
 
 // The leading sign and digits of a value's text, as an integer.
@@ -167,7 +154,7 @@ std::shared_ptr<const IJSONRpcResult> JSONRpcProxyImpl::resultForReply(const std
         return internalError("Server returned wrong rpc version", userData);
 
     json error = member("error");
-    if (testsTrue(error)) {
+    if (jsonTestsTrue(error)) {
         json code = error.is_object() && error.contains("code") ? error["code"] : json();
         auto value = readIntegerCode(code);
         if (!value)

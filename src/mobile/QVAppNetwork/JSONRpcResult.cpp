@@ -1,27 +1,11 @@
 #include "mobile/QVAppNetwork/JSONRpcResult.h"
 
-#include <cmath>
+#include "mobile/QVAppNetwork/util/JsonTruth.h"
 
 namespace mobile {
 
-namespace {
-bool testsFalse(const nlohmann::json& v) {
-    if (v.is_null())
-        return true;
-    if (v.is_boolean())
-        return !v.get<bool>();
-    if (v.is_number()) {
-        double d = v.get<double>();
-        return d == 0 || std::isnan(d);
-    }
-    if (v.is_string())
-        return v.get_ref<const std::string&>().empty();
-    return false;
-}
-} // namespace
-
 nlohmann::json JSONRpcResult::normaliseUserData(const nlohmann::json& userData) {
-    return testsFalse(userData) ? nlohmann::json::object() : userData;
+    return !jsonTestsTrue(userData) ? nlohmann::json::object() : userData;
 }
 
 JSONRpcResult::JSONRpcResult(nlohmann::json data, const nlohmann::json& userData)

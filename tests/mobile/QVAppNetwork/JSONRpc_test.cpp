@@ -3,6 +3,8 @@
 #include "mobile/QVAppNetwork/JSONRpcProxyImpl.h"
 #include "mobile/QVAppNetwork/events/JSONRpcEvent.h"
 
+#include "support/FakeJSONRpcTransport.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -16,32 +18,7 @@ using nlohmann::json;
 
 namespace {
 
-// Records each post; the test answers them later, never inside call().
-struct FakeTransport {
-    struct Post {
-        std::string url, contentType, body;
-        JSONRpcTransport::Callbacks callbacks;
-    };
-    std::vector<Post> posts;
-    std::deque<std::function<void()>> deferred;
-
-    JSONRpcTransport transport() {
-        JSONRpcTransport t;
-        t.post = [this](const std::string& url, const std::string& type, const std::string& body,
-                        JSONRpcTransport::Callbacks cb) {
-            posts.push_back({url, type, body, std::move(cb)});
-        };
-        t.defer = [this](std::function<void()> fn) { deferred.push_back(std::move(fn)); };
-        return t;
-    }
-    void runDeferred() {
-        while (!deferred.empty()) {
-            auto fn = std::move(deferred.front());
-            deferred.pop_front();
-            fn();
-        }
-    }
-};
+using FakeTransport = FakeJSONRpcTransport;
 
 struct Capture {
     std::vector<std::string> ids;
