@@ -1,0 +1,249 @@
+#include "platform/audio/SdlMixerAudioBackend.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Scheduler.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace platform {
+
+namespace {
+
+/// A decoded chunk; the mixer frees it when the last play and the cache let go.
+class MixerSound final : public Sound {
+public:
+    MixerSound(std::string asset, double lengthMs, Mix_Chunk* chunk)
+        : Sound(std::move(asset), lengthMs), m_chunk(chunk) {}
+    ~MixerSound() override { Mix_FreeChunk(m_chunk); }
+    const Mix_Chunk* chunk() const { return m_chunk; }
+
+private:
+    Mix_Chunk* m_chunk;
+};
+
+int toMixerVolume(double volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME));
+}
+
+} // namespace
+
+/// The main thread's view of one mixer channel.
+struct SdlMixerAudioBackend::Slot {
+    bool busy = false;
+    std::uint64_t serial = 0;
+    /// Keeps the decoded samples alive while the view below points into them.
+    SoundPtr sound;
+    /// A non-owning chunk over the samples from the start position on.
+    std::unique_ptr<Mix_Chunk> view;
+    PlayTiming timing;
+};
+
+std::atomic<SdlMixerAudioBackend*> SdlMixerAudioBackend::s_instance{nullptr};
+
+SdlMixerAudioBackend::SdlMixerAudioBackend(Scheduler& scheduler, std::filesystem::path assetsRoot)
+    : SdlMixerAudioBackend(scheduler, std::move(assetsRoot), Options{}) {}
+
+SdlMixerAudioBackend::SdlMixerAudioBackend(Scheduler& scheduler, std::filesystem::path assetsRoot,
+                                           Options options)
+    : m_clock(scheduler.clock()), m_assetsRoot(std::move(assetsRoot)) {
+    SdlMixerAudioBackend* expected = nullptr;
+    if (!s_instance.compare_exchange_strong(expected, this))
+        throw std::logic_error("only one SDL mixer audio backend can exist at a time");
+
+    m_open = openDevice(options);
+    if (m_open) {
+        int count = std::max(options.channels, MIN_CHANNELS);
+        count = Mix_AllocateChannels(count);
+        m_liveSerials = std::make_unique<std::atomic<std::uint64_t>[]>(count);
+        for (int i = 0; i < count; ++i) {
+            m_liveSerials[i].store(0);
+            m_slots.push_back(std::make_unique<Slot>());
+        }
+        Mix_ChannelFinished(&SdlMixerAudioBackend::onChannelFinished);
+    }
+    m_framePoll = ScopedListener(
+        scheduler.ticker(), Event::ENTER_FRAME, [this](Event&) { poll(); }, 1000);
+}
+
+SdlMixerAudioBackend::~SdlMixerAudioBackend() {
+    m_framePoll.reset();
+    if (m_open) {
+        for (size_t i = 0; i < m_slots.size(); ++i)
+            m_liveSerials[i].store(0);
+        Mix_HaltChannel(-1);
+        Mix_ChannelFinished(nullptr);
+        m_slots.clear();
+        m_sounds.clear();
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    s_instance.store(nullptr);
+}
+
+bool SdlMixerAudioBackend::openDevice(const Options& options) {
+    auto tryOpen = [&]() {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+            return false;
+        if (Mix_OpenAudio(options.frequency, MIX_DEFAULT_FORMAT, 2, options.chunkSize) == 0)
+            return true;
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    };
+    if (!tryOpen()) {
+        Log::info(std::string("no audio device (") + SDL_GetError() + "), playing silently");
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        if (!tryOpen()) {
+            Log::warning(std::string("audio is off: ") + SDL_GetError());
+            return false;
+        }
+    }
+    Mix_Init(MIX_INIT_OGG);
+    Uint16 format = 0;
+    int channels = 0;
+    Mix_QuerySpec(&m_frequency, &format, &channels);
+    m_frameBytes = static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) * channels;
+    return m_frequency > 0 && m_frameBytes > 0;
+}
+
+SoundPtr SdlMixerAudioBackend::load(const std::string& asset) {
+    if (!m_open)
+        return nullptr;
+    if (auto it = m_sounds.find(asset); it != m_sounds.end())
+        return it->second;
+    std::filesystem::path path(asset);
+    if (path.is_relative())
+        path = m_assetsRoot / path;
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    if (!chunk) {
+        Log::warning("cannot load sound " + asset + ": " + Mix_GetError());
+        return nullptr;
+    }
+    double frames = static_cast<double>(chunk->alen / m_frameBytes);
+    auto sound = std::make_shared<MixerSound>(asset, frames * 1000.0 / m_frequency, chunk);
+    m_sounds.emplace(asset, sound);
+    return sound;
+}
+
+std::optional<ChannelHandle> SdlMixerAudioBackend::play(const SoundPtr& sound, double startMs,
+                                                        int loops, double volume) {
+    auto* mixerSound = dynamic_cast<const MixerSound*>(sound.get());
+    if (!m_open || !mixerSound)
+        return std::nullopt;
+    auto free =
+        std::find_if(m_slots.begin(), m_slots.end(), [](const auto& slot) { return !slot->busy; });
+    if (free == m_slots.end())
+        return std::nullopt;
+    int index = static_cast<int>(free - m_slots.begin());
+    Slot& slot = **free;
+
+    const Mix_Chunk* whole = mixerSound->chunk();
+    Uint32 totalFrames = whole->alen / m_frameBytes;
+    if (totalFrames == 0)
+        return std::nullopt;
+    // A start at or past the end still plays the last frame, so the play completes as usual.
+    double startFrame = std::floor(std::max(0.0, startMs) * m_frequency / 1000.0);
+    Uint32 offsetFrames = static_cast<Uint32>(std::min<double>(startFrame, totalFrames - 1));
+    auto view = std::make_unique<Mix_Chunk>();
+    view->allocated = 0;
+    view->abuf = whole->abuf + static_cast<size_t>(offsetFrames) * m_frameBytes;
+    view->alen = (totalFrames - offsetFrames) * m_frameBytes;
+    view->volume = whole->volume;
+
+    slot.busy = true;
+    slot.serial = m_nextSerial++;
+    slot.sound = sound;
+    slot.view = std::move(view);
+    slot.timing =
+        PlayTiming{offsetFrames * 1000.0 / m_frequency, m_clock.nowMs(), loops, sound->lengthMs()};
+    // The channel is idle, so the audio thread cannot read this serial before the play starts.
+    m_liveSerials[index].store(slot.serial);
+    Mix_Volume(index, toMixerVolume(volume));
+    if (Mix_PlayChannel(index, slot.view.get(), loops) != index) {
+        Log::warning(std::string("cannot play ") + sound->asset() + ": " + Mix_GetError());
+        release(index);
+        return std::nullopt;
+    }
+    return ChannelHandle{index, slot.serial};
+}
+
+SdlMixerAudioBackend::Slot* SdlMixerAudioBackend::liveSlot(ChannelHandle channel) {
+    if (channel.index < 0 || channel.index >= static_cast<int>(m_slots.size()))
+        return nullptr;
+    Slot& slot = *m_slots[channel.index];
+    return slot.busy && slot.serial == channel.serial ? &slot : nullptr;
+}
+
+const SdlMixerAudioBackend::Slot* SdlMixerAudioBackend::liveSlot(ChannelHandle channel) const {
+    return const_cast<SdlMixerAudioBackend*>(this)->liveSlot(channel);
+}
+
+double SdlMixerAudioBackend::position(ChannelHandle channel) const {
+    const Slot* slot = liveSlot(channel);
+    return slot ? slot->timing.positionAt(m_clock.nowMs())
+                : std::numeric_limits<double>::quiet_NaN();
+}
+
+void SdlMixerAudioBackend::stop(ChannelHandle channel) {
+    if (!liveSlot(channel))
+        return;
+    // Cleared first: the finished callback that the halt fires must find no play to report.
+    m_liveSerials[channel.index].store(0);
+    Mix_HaltChannel(channel.index);
+    release(channel.index);
+}
+
+void SdlMixerAudioBackend::setVolume(ChannelHandle channel, double volume) {
+    if (liveSlot(channel))
+        Mix_Volume(channel.index, toMixerVolume(volume));
+}
+
+bool SdlMixerAudioBackend::isPlaying(ChannelHandle channel) const {
+    return liveSlot(channel) != nullptr;
+}
+
+void SdlMixerAudioBackend::release(int index) {
+    m_liveSerials[index].store(0);
+    Slot& slot = *m_slots[index];
+    slot.busy = false;
+    slot.serial = 0;
+    slot.view.reset();
+    slot.sound.reset();
+}
+
+void SdlMixerAudioBackend::poll() {
+    std::vector<Finished> finished;
+    {
+        std::lock_guard lock(m_finishedMutex);
+        finished.swap(m_finished);
+    }
+    for (const Finished& done : finished) {
+        ChannelHandle channel{done.index, done.serial};
+        if (!liveSlot(channel))
+            continue;
+        // Freed before the listeners run, so a listener can start the next play at once.
+        release(done.index);
+        AudioEvent event(AudioEvent::SOUND_COMPLETE, channel);
+        dispatchEvent(event);
+    }
+}
+
+void SdlMixerAudioBackend::onChannelFinished(int channel) {
+    // Audio thread (or inside a halt): no mixer calls here, only the hand-over.
+    SdlMixerAudioBackend* self = s_instance.load();
+    if (!self || channel < 0 || channel >= static_cast<int>(self->m_slots.size()))
+        return;
+    std::uint64_t serial = self->m_liveSerials[channel].load();
+    if (serial == 0)
+        return;
+    std::lock_guard lock(self->m_finishedMutex);
+    self->m_finished.push_back({channel, serial});
+}
+
+} // namespace platform

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "platform/audio/IAudioBackend.h"
+#include "platform/audio/PlayTiming.h"
+#include "platform/core/EventDispatcher.h"
+
+#include <atomic>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+struct Mix_Chunk;
+
+namespace platform {
+
+class IClock;
+class Scheduler;
+
+/// The audio backend on SDL2_mixer. Sounds are decoded chunks, one per asset; music is played as
+/// chunks too, since the mixer's music stream allows one track only.
+///
+/// Completions: the mixer's finished callback runs on the audio thread, where no mixer call is
+/// allowed, so it only pushes {channel, serial} onto a locked queue; poll() (on the main loop,
+/// each display frame when made with a Scheduler) drains it and sends the events. Each play
+/// takes a fresh serial that the callback reads; stop() clears it before halting the channel, so
+/// the completion the mixer fires for a halted channel is dropped.
+///
+/// Without any audio device it falls back to SDL's dummy driver (same timing, no sound); if even
+/// that fails it stays inert: load() gives none and nothing plays. Only one instance can live at
+/// a time, because the mixer and its callback are process-wide.
+class SdlMixerAudioBackend final : public IAudioBackend {
+public:
+    struct Options {
+        int channels = MIN_CHANNELS;
+        int frequency = 44100;
+        int chunkSize = 1024;
+    };
+
+    /// Polls itself on every frame of `scheduler` and reads positions from its clock.
+    SdlMixerAudioBackend(Scheduler& scheduler, std::filesystem::path assetsRoot);
+    SdlMixerAudioBackend(Scheduler& scheduler, std::filesystem::path assetsRoot, Options options);
+    ~SdlMixerAudioBackend() override;
+
+    SoundPtr load(const std::string& asset) override;
+    std::optional<ChannelHandle> play(const SoundPtr& sound, double startMs, int loops,
+                                      double volume) override;
+    double position(ChannelHandle channel) const override;
+    void stop(ChannelHandle channel) override;
+    void setVolume(ChannelHandle channel, double volume) override;
+    bool isPlaying(ChannelHandle channel) const override;
+    void poll() override;
+
+    /// False when no audio output, not even the dummy one, could be opened.
+    bool isOpen() const { return m_open; }
+    int channelCount() const { return static_cast<int>(m_slots.size()); }
+
+private:
+    struct Slot;
+    struct Finished {
+        int index;
+        std::uint64_t serial;
+    };
+
+    bool openDevice(const Options& options);
+    Slot* liveSlot(ChannelHandle channel);
+    const Slot* liveSlot(ChannelHandle channel) const;
+    void release(int index);
+    static void onChannelFinished(int channel);
+
+    IClock& m_clock;
+    std::filesystem::path m_assetsRoot;
+    bool m_open = false;
+    int m_frequency = 0;
+    int m_frameBytes = 0;
+    std::map<std::string, SoundPtr> m_sounds;
+    std::vector<std::unique_ptr<Slot>> m_slots;
+    /// What the audio thread may read: the serial of the play on each channel, 0 when none.
+    std::unique_ptr<std::atomic<std::uint64_t>[]> m_liveSerials;
+    std::uint64_t m_nextSerial = 1;
+    std::mutex m_finishedMutex;
+    std::vector<Finished> m_finished;
+    ScopedListener m_framePoll;
+
+    static std::atomic<SdlMixerAudioBackend*> s_instance;
+};
+
+} // namespace platform

@@ -1,0 +1,133 @@
+#include "platform/audio/SdlMixerAudioBackend.h"
+#include "platform/core/Scheduler.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+namespace {
+
+void put16(std::ofstream& out, std::uint16_t v) {
+    out.put(char(v & 0xff)).put(char(v >> 8));
+}
+void put32(std::ofstream& out, std::uint32_t v) {
+    put16(out, std::uint16_t(v & 0xffff));
+    put16(out, std::uint16_t(v >> 16));
+}
+
+/// A mono 16-bit tone at 44.1 kHz, as short as a test can bear to wait for.
+void writeTone(const fs::path& path, int ms) {
+    const std::uint32_t rate = 44100;
+    const std::uint32_t frames = rate * ms / 1000;
+    std::ofstream out(path, std::ios::binary);
+    out.write("RIFF", 4);
+    put32(out, 36 + frames * 2);
+    out.write("WAVEfmt ", 8);
+    put32(out, 16);
+    put16(out, 1);
+    put16(out, 1);
+    put32(out, rate);
+    put32(out, rate * 2);
+    put16(out, 2);
+    put16(out, 16);
+    out.write("data", 4);
+    put32(out, frames * 2);
+    for (std::uint32_t i = 0; i < frames; ++i)
+        put16(out, std::uint16_t(std::int16_t(8000 * std::sin(i * 0.06))));
+}
+
+struct MixerAudio : testing::Test {
+    fs::path dir =
+        fs::temp_directory_path() /
+        ("gorvix_audio_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+         std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    ManualClock clock;
+    Scheduler scheduler{clock};
+    std::unique_ptr<SdlMixerAudioBackend> audio;
+    std::vector<ChannelHandle> completed;
+    std::vector<std::thread::id> threads;
+
+    void SetUp() override {
+        fs::create_directories(dir);
+        writeTone(dir / "short.wav", 120);
+        writeTone(dir / "long.wav", 3000);
+        audio = std::make_unique<SdlMixerAudioBackend>(scheduler, dir);
+        ASSERT_TRUE(audio->isOpen()) << "the dummy driver should always open";
+        audio->addEventListener(AudioEvent::SOUND_COMPLETE, [this](Event& e) {
+            completed.push_back(static_cast<AudioEvent&>(e).channel());
+            threads.push_back(std::this_thread::get_id());
+        });
+    }
+    void TearDown() override {
+        audio.reset();
+        fs::remove_all(dir);
+    }
+    /// The mixer runs in real time on its own thread; wait for it, polling as the loop would.
+    bool pollUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < 600 && !done(); ++i) {
+            SDL_Delay(5);
+            audio->poll();
+        }
+        return done();
+    }
+};
+
+} // namespace
+
+TEST_F(MixerAudio, OpensEnoughChannelsAndDecodesEachAssetOnce) {
+    EXPECT_GE(audio->channelCount(), IAudioBackend::MIN_CHANNELS);
+    SoundPtr sound = audio->load("short.wav");
+    ASSERT_NE(sound, nullptr);
+    EXPECT_NEAR(sound->lengthMs(), 120, 1);
+    EXPECT_EQ(audio->load("short.wav"), sound);
+    EXPECT_EQ(audio->load("missing.wav"), nullptr);
+}
+
+TEST_F(MixerAudio, AShortSoundPlaysAndCompletesOnTheMainThread) {
+    auto channel = audio->play(audio->load("short.wav"), 0, 0, 1);
+    ASSERT_TRUE(channel.has_value());
+    EXPECT_TRUE(audio->isPlaying(*channel));
+    ASSERT_TRUE(pollUntil([&] { return !completed.empty(); }));
+    EXPECT_EQ(completed, std::vector<ChannelHandle>{*channel});
+    EXPECT_EQ(threads[0], std::this_thread::get_id());
+    EXPECT_FALSE(audio->isPlaying(*channel));
+}
+
+TEST_F(MixerAudio, AHaltedChannelSendsNoCompletion) {
+    auto halted = audio->play(audio->load("long.wav"), 0, -1, 1);
+    ASSERT_TRUE(halted.has_value());
+    audio->stop(*halted);
+    // The mixer fires its finished callback for the halt; the short play that follows completes
+    // later, so anything from the halt would come first.
+    auto next = audio->play(audio->load("short.wav"), 0, 0, 1);
+    ASSERT_TRUE(next.has_value());
+    ASSERT_TRUE(pollUntil([&] { return !completed.empty(); }));
+    audio->poll();
+    EXPECT_EQ(completed, std::vector<ChannelHandle>{*next});
+}
+
+TEST_F(MixerAudio, AStartPositionIsAlignedAndTheClockGivesThePosition) {
+    auto channel = audio->play(audio->load("long.wav"), 2950.01, 0, 1);
+    ASSERT_TRUE(channel.has_value());
+    // 2950.01 ms falls inside frame 130095; the play starts at that frame's beginning.
+    EXPECT_NEAR(audio->position(*channel), 130095 * 1000.0 / 44100, 1e-9);
+    clock.advance(20);
+    EXPECT_NEAR(audio->position(*channel), 130095 * 1000.0 / 44100 + 20, 1e-9);
+    ASSERT_TRUE(pollUntil([&] { return !completed.empty(); })) << "only 50 ms were left to play";
+    EXPECT_TRUE(std::isnan(audio->position(*channel)));
+}
+
+TEST_F(MixerAudio, AStartPastTheEndStillCompletes) {
+    auto channel = audio->play(audio->load("short.wav"), 5000, 0, 1);
+    ASSERT_TRUE(channel.has_value());
+    EXPECT_TRUE(pollUntil([&] { return !completed.empty(); }));
+}
