@@ -26,9 +26,10 @@ public:
     /// decoded on first use and shared afterwards; none when it cannot be read.
     virtual SoundPtr load(const std::string& asset) = 0;
 
-    /// Plays from `startMs` into the sound. `loops` as the mixer counts them: 0 plays once, n
-    /// plays n extra times, -1 repeats until stopped. `volume` 0..1. None when no channel is free
-    /// or the sound cannot play.
+    /// Plays from `startMs` into the sound (a start past the end plays the last sample frame).
+    /// `loops` as the mixer counts them: 0 plays once, n plays n extra times, -1 repeats until
+    /// stopped; a repeat replays from the start position. `volume` 0..1. None when no channel is
+    /// free or the sound cannot play.
     virtual std::optional<ChannelHandle> play(const SoundPtr& sound, double startMs, int loops,
                                               double volume) = 0;
     /// Where the play is now, in milliseconds into the sound, by the clock; NaN when the handle

@@ -98,7 +98,8 @@ bool SdlMixerAudioBackend::openDevice(const Options& options) {
     };
     if (!tryOpen()) {
         Log::info(std::string("no audio device (") + SDL_GetError() + "), playing silently");
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        // Overrides a driver named in the environment too: that is the one that just failed.
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         if (!tryOpen()) {
             Log::warning(std::string("audio is off: ") + SDL_GetError());
             return false;

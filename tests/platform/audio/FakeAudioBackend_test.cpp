@@ -97,6 +97,18 @@ TEST_F(FakeAudio, RepeatsWrapThePositionAndAnEndlessPlayNeverEndsByItself) {
     EXPECT_TRUE(audio.isPlaying(endless));
 }
 
+TEST_F(FakeAudio, ARepeatReplaysFromTheStartPosition) {
+    ChannelHandle channel = play("theme.ogg", 1000, 400, 1);
+    clock.advance(700);
+    EXPECT_DOUBLE_EQ(audio.position(channel), 500);
+    clock.advance(499);
+    audio.poll();
+    EXPECT_TRUE(completed.empty());
+    clock.advance(1);
+    audio.poll();
+    EXPECT_EQ(completed, std::vector<ChannelHandle>{channel}) << "two passes of 600 ms";
+}
+
 TEST_F(FakeAudio, SoundsAreDecodedOnceAndMissingAssetsGiveNone) {
     SoundPtr first = audio.load("victory.wav");
     SoundPtr second = audio.load("victory.wav");

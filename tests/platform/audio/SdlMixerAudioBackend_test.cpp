@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -130,4 +131,22 @@ TEST_F(MixerAudio, AStartPastTheEndStillCompletes) {
     auto channel = audio->play(audio->load("short.wav"), 5000, 0, 1);
     ASSERT_TRUE(channel.has_value());
     EXPECT_TRUE(pollUntil([&] { return !completed.empty(); }));
+}
+
+TEST(MixerAudioFallback, WithoutAWorkingDeviceItPlaysOnTheDummyDriver) {
+    const char* before = std::getenv("SDL_AUDIODRIVER");
+    std::string saved = before ? before : "";
+    setenv("SDL_AUDIODRIVER", "gorvix-no-such-driver", 1);
+    ManualClock clock;
+    Scheduler scheduler{clock};
+    {
+        SdlMixerAudioBackend audio(scheduler, fs::temp_directory_path());
+        EXPECT_TRUE(audio.isOpen());
+        EXPECT_STREQ(SDL_GetCurrentAudioDriver(), "dummy");
+    }
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (before)
+        setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
 }
