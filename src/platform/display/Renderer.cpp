@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/FilterCache.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/Texture.h"
 
@@ -114,6 +115,17 @@ void Renderer::drawNode(const DisplayObject& node, const Matrix& parent,
     }
     m_matrix = m;
     m_color = c;
+    // A filtered object is drawn as its filtered picture; a capture of the object itself (not
+    // placed) leaves its filter out, as its placement.
+    if (includeOwnPlacement && node.colorMatrixFilter()) {
+        auto& cache = node.filterCache();
+        if (const Texture* picture = cache.update(node)) {
+            m_matrix = m;
+            m_color = c;
+            drawTexture(*picture, picture->bounds(), cache.bounds, false);
+        }
+        return;
+    }
     bool clipped = false;
     if (node.maskRect()) {
         if (!pushClip(*node.maskRect()))

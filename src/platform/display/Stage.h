@@ -50,7 +50,8 @@ public:
     /// Returns false when a listener prevented the key's default action.
     bool keyDown(std::uint32_t keyCode, std::uint32_t charCode = 0, bool repeat = false);
     bool keyUp(std::uint32_t keyCode, std::uint32_t charCode = 0);
-    /// Drops every touch in progress (the window lost focus); ends them where they last were.
+    /// Ends every touch in progress where it last was, without taps or clicks (the app went to
+    /// the background mid-gesture).
     void cancelTouches();
 
     /// Sent on the stage before any pointer press or key press is routed, so a listener sees
@@ -76,6 +77,7 @@ private:
     /// Sends roll-out/roll-over to the objects left and entered between two targets.
     void rollBetween(DisplayObject* from, DisplayObject* to, int touchPointID, bool mouse,
                      Point at);
+    void endTouch(int touchPointID, Point at, bool primary, bool mayTap);
     void hoverTo(Ref& hover, const Ref& target, int touchPointID, bool mouse, Point at);
     void sendPointer(const char* touchType, const char* mouseType, const Ref& target,
                      int touchPointID, Point at, bool primary, bool buttonDown);

@@ -152,3 +152,27 @@ TEST(Snapshot, DrawIntoAPictureBlendsOverItsPixels) {
     EXPECT_EQ(back->getPixel(0, 0), 0xFF000000u);
     EXPECT_TRUE(near(back->getPixel(3, 3), 0xFF808080));
 }
+
+TEST(Snapshot, ColorMatrixFilterGreysTheWholeObject) {
+    Stage stage(30, 10);
+    auto* button = stage.addChild(std::make_unique<Sprite>());
+    button->setX(10);
+    rect(*button, {0, 0, 5, 10}, 0xFF0000);
+    auto* icon = button->addChild(std::make_unique<Bitmap>(Texture::create(5, 10, 0xFF0000FF)));
+    icon->setX(5);
+    button->setColorMatrixFilter(Texture::greyMatrix());
+    rect(stage, {0, 0, 10, 10}, 0xFF0000); // a sibling stays in colour
+
+    auto pic = Snapshot::ofStage(stage);
+    EXPECT_EQ(pic->getPixel(5, 5), 0xFFFF0000u);
+    EXPECT_TRUE(near(pic->getPixel(12, 5), 0xFF4C4C4C));
+    EXPECT_TRUE(near(pic->getPixel(17, 5), 0xFF1D1D1D));
+    EXPECT_EQ(pic->getPixel(25, 5), 0xFF000000u);
+
+    // The filtered picture follows changes to the object.
+    icon->setVisible(false);
+    button->setColorMatrixFilter(std::nullopt);
+    pic = Snapshot::ofStage(stage);
+    EXPECT_EQ(pic->getPixel(12, 5), 0xFFFF0000u);
+    EXPECT_EQ(pic->getPixel(17, 5), 0xFF000000u);
+}
