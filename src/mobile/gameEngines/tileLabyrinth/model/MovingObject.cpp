@@ -28,6 +28,17 @@ Point MovingObject::cellToView(double x, double y) const {
     return p;
 }
 
+void MovingObject::onInit() {
+    ExplodingObject::onInit();
+    m_spritePos = cellToView(x(), y());
+}
+
+Point MovingObject::spritePosition() const {
+    if (IGameVisual* v = visual())
+        return {v->x(), v->y()};
+    return m_spritePos;
+}
+
 void MovingObject::arriveAtPosition(double x, double y) {
     m_spritePos = {x, y};
     if (IGameVisual* v = visual())
@@ -160,12 +171,13 @@ void MovingObject::step(double time) {
     double v = speed() * world()->tileSizeX();
     Point target =
         Geometry::sum(m_startPoint, Geometry::scale(dir, v * (time - m_startTime) / 1000));
-    Point d = Geometry::difference(target, m_spritePos);
+    Point here = spritePosition();
+    Point d = Geometry::difference(target, here);
     double len = Geometry::length(d);
     double cap = v / 24;
     if (len > cap)
         d = Geometry::scale(d, cap / len);
-    Point p = Geometry::sum(m_spritePos, d);
+    Point p = Geometry::sum(here, d);
     double f = Geometry::simpleRatio(m_startPoint, p, m_endPoint);
     if (std::isnan(f) || f < 0) {
         doStopMove();

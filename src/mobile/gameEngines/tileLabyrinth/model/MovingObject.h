@@ -66,13 +66,16 @@ protected:
 
     /// The view position of a cell.
     Point cellToView(double x, double y) const;
+    /// Where the sprite is now, in view pixels.
+    Point spritePosition() const;
+    void onInit() override;
 
     double m_speed = StdParams::SPD_STD;
     std::optional<Point> m_movementDir;
     double m_startTime = std::numeric_limits<double>::quiet_NaN();
     Point m_startPoint;
     Point m_endPoint;
-    /// Where the sprite was last put; kept here so that a piece without a sprite glides too.
+    /// Where the sprite was last put; kept so that a piece without a sprite glides too.
     Point m_spritePos;
 };
 
