@@ -57,7 +57,7 @@ const std::vector<PieceEntry>& table() {
 
 FakeGameWorld::FakeGameWorld(platform::IClock& clock, platform::EventDispatcher& ticker,
                              platform::IRandom& random)
-    : World(clock, ticker), m_random(random) {
+    : World(clock, ticker), m_random(&random) {
     m_viewPlanes = 4;
 }
 
@@ -98,6 +98,13 @@ mobile::World::ObjectPtr FakeGameWorld::createObject(const std::string& kind, do
             return piece;
         }
     }
+    return nullptr;
+}
+
+std::shared_ptr<FakeVisual> FakeGameWorld::spriteOf(const mobile::GameObject& piece) {
+    for (const auto& visual : nullView().visuals())
+        if (visual.get() == static_cast<mobile::IVisual*>(piece.visual()))
+            return std::dynamic_pointer_cast<FakeVisual>(visual);
     return nullptr;
 }
 

@@ -50,9 +50,12 @@ public:
     void sendSignal(const std::string& message, mobile::GameObject* sender) override;
     void playerExit() override { ++exits; }
     std::shared_ptr<mobile::GameObject> player() const override;
-    platform::IRandom& random() override { return m_random; }
+    platform::IRandom& random() override { return *m_random; }
+    void useRandom(platform::IRandom& random) { m_random = &random; }
 
     mobile::NullView& nullView() { return static_cast<mobile::NullView&>(*view()); }
+    /// A piece's sprite, held so that it can be looked at after the piece is gone.
+    std::shared_ptr<FakeVisual> spriteOf(const mobile::GameObject& piece);
 
     /// The newest piece of type T in cell (x, y), or none.
     template <class T> std::shared_ptr<T> at(int x, int y) const {
@@ -99,7 +102,7 @@ protected:
     ObjectPtr createObject(const std::string& kind, double x, double y) override;
 
 private:
-    platform::IRandom& m_random;
+    platform::IRandom* m_random;
     std::map<std::string, FakeVisual::Anim> m_anims = FakeVisual::defaultAnims();
     std::unique_ptr<FakeContainer> m_container;
     int m_serial = 0;
@@ -112,6 +115,11 @@ struct EngineRig {
     platform::Scheduler scheduler{clock};
     platform::SeededRandom seeded{7};
     std::unique_ptr<platform::ScriptedRandom> scripted;
+    /// Makes the world draw these values, cycling.
+    void script(std::vector<double> values) {
+        scripted = std::make_unique<platform::ScriptedRandom>(std::move(values));
+        world.useRandom(*scripted);
+    }
     FakeGameWorld world{clock, scheduler.ticker(), seeded};
 
     void frame() { platform::stepFrame(scheduler, clock); }
