@@ -1,0 +1,113 @@
+#!/usr/bin/python3
+"""Contact sheets: every atlas and font of assets/ drawn frame by frame onto PNG pages.
+
+Usage: contact_sheet.py [assets-dir] [out-dir]
+Writes <out-dir>/contact-<group>.png pages (not committed) and docs/assets-preview.png (committed,
+small): one look at everything to see that the art belongs together.
+"""
+
+import os
+import sys
+import xml.etree.ElementTree as ET
+
+from PIL import Image, ImageDraw, ImageFont
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.abspath(os.path.join(HERE, "..", ".."))
+FONT = ImageFont.truetype("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 11)
+BOLD = ImageFont.truetype("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", 15)
+
+
+def checker(w, h, a=(120, 150, 180), b=(105, 135, 165), s=8):
+    img = Image.new("RGBA", (w, h), a + (255,))
+    d = ImageDraw.Draw(img)
+    for y in range(0, h, s):
+        for x in range((y // s % 2) * s, w, 2 * s):
+            d.rectangle([x, y, x + s - 1, y + s - 1], fill=b + (255,))
+    return img
+
+
+def load_frames(xml_path):
+    """Unique frames of an atlas, put back into their untrimmed boxes, in play order."""
+    root = ET.parse(xml_path).getroot()
+    sheet = Image.open(os.path.splitext(xml_path)[0] + ".png").convert("RGBA")
+    out, seen = [], set()
+    for st in root.findall("SubTexture"):
+        a = st.attrib
+        key = (a["name"], a["x"], a["y"])
+        if key in seen:
+            continue
+        seen.add(key)
+        x, y, w, h = (int(a[k]) for k in ("x", "y", "width", "height"))
+        fx, fy = int(a.get("frameX", 0)), int(a.get("frameY", 0))
+        fw, fh = int(a.get("frameWidth", w)), int(a.get("frameHeight", h))
+        frame = Image.new("RGBA", (fw, fh))
+        frame.paste(sheet.crop((x, y, x + w, y + h)), (-fx, -fy))
+        out.append((a["name"], frame))
+    return out
+
+
+def page(title, groups, cell=96, cols=12, max_frames=24):
+    rows = []
+    for name, frames in groups:
+        frames = frames[:: max(1, len(frames) // max_frames)][:max_frames]
+        rows.append((name, frames))
+    height = 40 + sum(26 + ((len(f) + cols - 1) // cols) * (cell + 16) for _, f in rows)
+    img = Image.new("RGBA", (cols * (cell + 6) + 20, height), (245, 240, 230, 255))
+    d = ImageDraw.Draw(img)
+    d.text((10, 10), title, font=BOLD, fill=(42, 28, 18))
+    y = 40
+    for name, frames in rows:
+        d.text((10, y), name, font=BOLD, fill=(42, 28, 18))
+        y += 22
+        for k, (fname, fr) in enumerate(frames):
+            cx = 10 + (k % cols) * (cell + 6)
+            cy = y + (k // cols) * (cell + 16)
+            bg = checker(cell, cell)
+            sc = min(cell / fr.width, cell / fr.height)
+            th = fr.resize((max(1, int(fr.width * sc)), max(1, int(fr.height * sc))), Image.LANCZOS)
+            bg.alpha_composite(th, ((cell - th.width) // 2, (cell - th.height) // 2))
+            img.paste(bg, (cx, cy))
+            d.text((cx, cy + cell), fname[-14:], font=FONT, fill=(60, 50, 40))
+        y += ((len(frames) + cols - 1) // cols) * (cell + 16) + 4
+    return img
+
+
+def collect(assets, sub):
+    groups = []
+    base = os.path.join(assets, sub)
+    for dirpath, _, files in sorted(os.walk(base)):
+        for fn in sorted(files):
+            if fn.endswith(".xml"):
+                p = os.path.join(dirpath, fn)
+                groups.append((os.path.relpath(p, assets)[:-4], load_frames(p)))
+    return groups
+
+
+def main():
+    assets = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "assets")
+    out = sys.argv[2] if len(sys.argv) > 2 else os.path.join(ROOT, "docs", "contact")
+    os.makedirs(out, exist_ok=True)
+    atl = collect(assets, "atlases")
+    maze = [gp for gp in atl if not gp[0].startswith("atlases/ui")]
+    ui = [gp for gp in atl if gp[0].startswith("atlases/ui")]
+    pages = {
+        "maze": page("Maze atlases", maze),
+        "ui": page("UI atlases", ui, cell=140, cols=8, max_frames=16),
+        "fonts": page("Bitmap fonts", collect(assets, "fonts"), cell=60, cols=20, max_frames=60),
+        "clips": page("Clip atlases", collect(assets, "clips"), cell=140, cols=8, max_frames=16),
+    }
+    for k, im in pages.items():
+        im.convert("RGB").save(os.path.join(out, f"contact-{k}.png"))
+    # the small committed preview: first frames of the maze and the static cells
+    prev = page("Gorvix assets (maze, fonts)",
+                [(n, f[:12]) for n, f in maze if "static" not in n][:18]
+                + [(n, f) for n, f in maze if "static" in n]
+                + [(n, f[:30]) for n, f in collect(assets, "fonts")], cell=48, cols=24,
+                max_frames=48)
+    os.makedirs(os.path.join(ROOT, "docs"), exist_ok=True)
+    prev.convert("RGB").save(os.path.join(ROOT, "docs", "assets-preview.png"), optimize=True)
+
+
+if __name__ == "__main__":
+    main()
