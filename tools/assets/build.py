@@ -7,13 +7,15 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from gx import backgrounds, fonts, maze, sounds  # noqa: E402
+from gx import backgrounds, fonts, maze, screens, sounds, ui  # noqa: E402
 
 GROUPS = {
     "maze": maze.build,
     "backgrounds": backgrounds.build,
     "fonts": fonts.build,
     "sounds": sounds.build,
+    "ui": ui.build,
+    "screens": screens.build,
 }
 
 

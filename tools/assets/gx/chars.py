@@ -74,8 +74,12 @@ def dog(phase=0.0, mode="idle", blink=0.0, tail=0.0, ears=0.0, bob=0.0, breath=0
     # near legs
     parts.append(_leg(56, by + 12, 24 + bob, legs[2], TAN))
     parts.append(_leg(90, by + 12, 24 + bob, legs[3], TAN))
-    # head
-    hx, hy = 40, by - 28
+    parts.append(dog_head(40, by - 28, blink, ears, mouth, ear_down, tongue))
+    return "".join(parts)
+
+
+def dog_head(hx, hy, blink=0.0, ears=0.0, mouth="smile", ear_down=0.0, tongue=False, collar=True):
+    """Kivo's head (facing left) centred at hx, hy, with the collar below it."""
     head = []
     head.append(
         g(
@@ -91,10 +95,11 @@ def dog(phase=0.0, mode="idle", blink=0.0, tail=0.0, ears=0.0, bob=0.0, breath=0
     head.append(circle(hx, hy, 25, TAN, sw=3))
     head.append(ellipse(hx - 8, hy - 14, 11, 5, "#eaa866", sw=0))
     # collar between head and body
-    head.append(
-        g(rect(hx + 6, hy + 16, 26, 9, COLLAR, rx=4, sw=2.5), rot(-28, hx + 18, hy + 20))
-        + circle(hx + 14, hy + 28, 4.5, "#ffd24a", sw=2)
-    )
+    if collar:
+        head.append(
+            g(rect(hx + 6, hy + 16, 26, 9, COLLAR, rx=4, sw=2.5), rot(-28, hx + 18, hy + 20))
+            + circle(hx + 14, hy + 28, 4.5, "#ffd24a", sw=2)
+        )
     # muzzle, nose, mouth
     head.append(ellipse(hx - 16, hy + 9, 16, 11.5, CREAM, sw=3))
     if tongue:
@@ -114,8 +119,7 @@ def dog(phase=0.0, mode="idle", blink=0.0, tail=0.0, ears=0.0, bob=0.0, breath=0
     # eyebrow gives the mood
     if ear_down > 0.5:
         head.append(path(f"M{hx - 15},{hy - 17} L{hx - 2},{hy - 14}", "none", sw=2.5))
-    parts.append(g("".join(head), rot(phase, hx + 20, hy + 20) if phase else ""))
-    return "".join(parts)
+    return "".join(head)
 
 
 def dog_idle_frame(i, n=60):
@@ -340,3 +344,24 @@ def kitty_walk(i, n=30):
         + leg(96, 24 * s, CAT)
         + _cat_head(34, 84 - bob * 1.3, 0, -4 * s, -1.5)
     )
+
+
+def dog_tail(wag, x=96, y=104):
+    d = f"M{x},{y} C{x + 14},{y - 4} {x + 22},{y - 16} {x + 20},{y - 30}"
+    return g(path(d, "none", sw=12) + path(d, "none", stroke=TAN, sw=6.5)
+             + circle(x + 20, y - 30, 3.2, CREAM, sw=0), rot(wag, x, y))
+
+
+def dog_sitting(blink=0.0, wag=0.0, mood="happy", tail=True, breath=0.0):
+    """Kivo sitting, side view facing left (screens, not the maze)."""
+    sad = mood == "sad"
+    out = dog_tail(wag) if tail else ""
+    out += ellipse(84, 114, 20, 7, TAN_SHADE, sw=3)
+    out += ellipse(80, 96, 25, 22, TAN, sw=3)
+    out += g(ellipse(62, 80 - breath, 22, 31 + breath, TAN, sw=3), rot(-12, 62, 80))
+    out += g(ellipse(54, 86, 11, 20, CREAM, sw=0), rot(-12, 54, 86))
+    out += _leg(48, 88, 28, 0, TAN_SHADE, 12) + _leg(60, 90, 26, 0, TAN, 13)
+    out += ellipse(86, 96, 12, 10, "#eaa866", sw=0)
+    out += dog_head(44, 42, blink, -6 if sad else 0, "sad" if sad else "smile",
+                    1.0 if sad else 0.0, tongue=not sad)
+    return out
