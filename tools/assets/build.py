@@ -7,7 +7,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from gx import backgrounds, fonts, maze, screens, sounds, ui  # noqa: E402
+from gx import backgrounds, clips, data, fonts, maze, screens, sounds, ui, uiatlases  # noqa: E402
 
 GROUPS = {
     "maze": maze.build,
@@ -16,6 +16,10 @@ GROUPS = {
     "sounds": sounds.build,
     "ui": ui.build,
     "screens": screens.build,
+    "uiatlases": uiatlases.build,
+    "clips": clips.build,
+    # last: writes the registry of the pictures the groups above made
+    "data": data.build,
 }
 
 

@@ -84,6 +84,68 @@ def collect(assets, sub):
     return groups
 
 
+def _state(keys, frame):
+    st = {}
+    for k in keys:
+        if k["frame"] > frame:
+            break
+        st.update(k)
+    return st if keys and keys[0]["frame"] <= frame else None
+
+
+def draw_clip(canvas, clip, frame, ox, oy, scale, atlases, assets):
+    """Draws one frame of an authored clip the way the format reads (see tools/assets/README.md)."""
+    pix = clip.get("atlasScale", 0.5)
+    for ch in clip.get("children", []):
+        st = _state(ch.get("keys", []), frame)
+        if st is None or st.get("visible", True) is False:
+            continue
+        x, y = ox + st.get("x", 0) * scale, oy + st.get("y", 0) * scale
+        if "clip" in ch:
+            sub = dict(ch["clip"])
+            sub.setdefault("atlasScale", pix)
+            n = sub.get("frames", 1)
+            draw_clip(canvas, sub, (frame - 1) % n + 1, x, y, scale, atlases, assets)
+            continue
+        stem = ch["atlas"]
+        if stem not in atlases:
+            atlases[stem] = dict(load_frames(os.path.join(assets, stem + ".xml")))
+        fr = atlases[stem].get(st.get("frameName"))
+        if fr is None or st.get("alpha", 1) <= 0:
+            continue
+        sx, sy = st.get("scaleX", 1) * pix * scale, st.get("scaleY", 1) * pix * scale
+        im = fr.resize((max(1, int(fr.width * abs(sx))), max(1, int(fr.height * abs(sy)))))
+        if sx < 0:
+            im = im.transpose(Image.FLIP_LEFT_RIGHT)
+        if st.get("rotation"):
+            im = im.rotate(-st["rotation"], expand=True)
+        if st.get("alpha", 1) < 1:
+            a = im.getchannel("A").point(lambda v: int(v * st["alpha"]))
+            im.putalpha(a)
+        canvas.alpha_composite(im, (int(x - im.width / 2), int(y - im.height / 2)))
+
+
+def clip_page(assets):
+    import json
+
+    rows = []
+    cdir = os.path.join(assets, "clips")
+    for fn in sorted(os.listdir(cdir)) if os.path.isdir(cdir) else []:
+        if not fn.endswith(".json"):
+            continue
+        clip = json.load(open(os.path.join(cdir, fn), encoding="utf-8"))
+        n = clip["frames"]
+        picks = sorted({1, n} | {1 + (n - 1) * k // 7 for k in range(8)})
+        scale = min(180 / clip["width"], 180 / clip["height"])
+        shots = []
+        for f in picks:
+            c = checker(int(clip["width"] * scale) + 1, int(clip["height"] * scale) + 1)
+            draw_clip(c, clip, f, 0, 0, scale, {}, assets)
+            shots.append((f"frame {f}", c))
+        rows.append((fn[:-5], shots))
+    return page("Clips (frames drawn from their timelines)", rows, cell=180, cols=8, max_frames=8)
+
+
 def main():
     assets = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "assets")
     out = sys.argv[2] if len(sys.argv) > 2 else os.path.join(ROOT, "docs", "contact")
@@ -96,6 +158,7 @@ def main():
         "ui": page("UI atlases", ui, cell=140, cols=8, max_frames=16),
         "fonts": page("Bitmap fonts", collect(assets, "fonts"), cell=60, cols=20, max_frames=60),
         "clips": page("Clip atlases", collect(assets, "clips"), cell=140, cols=8, max_frames=16),
+        "timelines": clip_page(assets),
     }
     for k, im in pages.items():
         im.convert("RGB").save(os.path.join(out, f"contact-{k}.png"))
