@@ -131,6 +131,20 @@ SOUNDS = (
     + [f"kivo_pant{i:02d}" for i in range(1, 7)] + [f"kivo_play{i:02d}" for i in range(1, 4)]
     + [f"kivo_whine{i:02d}" for i in range(1, 10)]
 )
+# seconds (low, high) from the sounds table
+LENGTHS = {
+    "explode": (0.8, 1.2), "fall": (0.6, 1.0), "dragrock": (0.3, 0.5), "glassbreak": (0.3, 0.6),
+    "sand": (0.15, 0.3), "lever": (0.3, 0.5), "lavasplash": (0.4, 0.7), "lavazap": (0.3, 0.5),
+    "lavaempty": (0.8, 1.2), "tik": (0.01, 0.15), "tok": (0.01, 0.15), "bubbles": (30, 60),
+    "whoosh": (0.3, 0.5), "locked": (0.2, 0.4), "click": (0.01, 0.1), "score_tick": (0.06, 0.1),
+    "victory": (1.5, 3.0), "theme": (60, 90), "bk_wind": (20, 40), "bk_water": (20, 40),
+    "bk_waterdrip": (20, 40), "bk_lava": (20, 40),
+    **{f"kivo_bark{i:02d}": (0.3, 1.0) for i in range(1, 10)},
+    **{f"kivo_growl{i:02d}": (0.5, 1.2) for i in range(1, 5)},
+    **{f"kivo_pant{i:02d}": (0.6, 1.5) for i in range(1, 7)},
+    **{f"kivo_play{i:02d}": (0.4, 1.0) for i in range(1, 4)},
+    **{f"kivo_whine{i:02d}": (0.6, 1.5) for i in range(1, 10)},
+}
 LOOPS = ["theme", "bubbles", "bk_wind", "bk_water", "bk_waterdrip", "bk_lava", "score_tick"]
 MUSIC = ["theme", "bubbles", "bk_wind", "bk_water", "bk_waterdrip", "bk_lava"]
 TUTORIALS = ["digging", "boulders", "iron_balls", "bombs", "levers_doors", "monsters"]
@@ -426,6 +440,10 @@ def check_sounds():
             fail(f"{rel}: music and ambience must be stereo")
         if name not in MUSIC and ch != 1:
             fail(f"{rel}: effects must be mono")
+        lo, hi = LENGTHS[name]
+        secs = len(data) / rate
+        if not lo - 0.005 <= secs <= hi + 0.005:
+            fail(f"{rel}: {secs:.2f} s long, expected {lo}-{hi} s")
         if len(data) == 0 or np.abs(data).max() < 0.01:
             fail(f"{rel}: silent")
             continue

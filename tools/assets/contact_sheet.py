@@ -146,6 +146,47 @@ def clip_page(assets):
     return page("Clips (frames drawn from their timelines)", rows, cell=180, cols=8, max_frames=8)
 
 
+MOCK = [
+    "################",
+    "#!..1.o..%%.Q..#",
+    "#.##..   .%%.o.#",
+    "#..3.i  S ..,,.#",
+    "#$$$..l.d..,,2.#",
+    "#.. s..o.....c.#",
+    "#..W.. K...D...#",
+    "#.@@@..o.i.....#",
+    "#....5.....6..v#",
+    "################",
+]
+MOCK_STATIC = {"#": "u_blue_1", "$": "u_yellow_2", "@": "u_lava_3", "%": "b_blue_2", ".": "s_blue_1",
+               ",": "s_yellow_2", "1": "c1", "2": "c2", "3": "c3", "5": "c5", "6": "c6", "Q": "c1a",
+               "W": "c2a"}
+MOCK_ANIM = {"!": "kivo/idle", "o": "blue_ball/idle", "c": "yellow_ball/idle", "i": "iron_ball/idle",
+             "s": "bomb/idle", "S": "stingy/idle", "D": "drago/idle", "K": "kitty/left",
+             "l": "lever/off", "d": "door/closed", "v": "exit/blue_idle"}
+
+
+def maze_mock(assets, cs=60):
+    """The maze as the game screen shows it: 60-pixel cells over a background."""
+    rows = len(MOCK)
+    cols = len(MOCK[0])
+    bg = Image.open(os.path.join(assets, "images/backgrounds/bg_blue.jpg")).convert("RGBA")
+    bg = bg.resize((cols * cs, rows * cs))
+    static = dict(load_frames(os.path.join(assets, "atlases/static/idle.xml")))
+    anims = {}
+    for r, line in enumerate(MOCK):
+        for c, ch in enumerate(line):
+            name = MOCK_STATIC.get(ch)
+            if name:
+                bg.alpha_composite(static[name].resize((cs, cs), Image.LANCZOS), (c * cs, r * cs))
+            aid = MOCK_ANIM.get(ch)
+            if aid:
+                if aid not in anims:
+                    anims[aid] = load_frames(os.path.join(assets, "atlases", aid + ".xml"))[0][1]
+                bg.alpha_composite(anims[aid].resize((cs, cs), Image.LANCZOS), (c * cs, r * cs))
+    return bg
+
+
 def main():
     assets = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "assets")
     out = sys.argv[2] if len(sys.argv) > 2 else os.path.join(ROOT, "docs", "contact")
@@ -154,12 +195,13 @@ def main():
     maze = [gp for gp in atl if not gp[0].startswith("atlases/ui")]
     ui = [gp for gp in atl if gp[0].startswith("atlases/ui")]
     pages = {
-        "maze": page("Maze atlases", maze),
+        "maze": page("Maze atlases", maze, max_frames=48),
         "ui": page("UI atlases", ui, cell=140, cols=8, max_frames=16),
         "fonts": page("Bitmap fonts", collect(assets, "fonts"), cell=60, cols=20, max_frames=60),
         "clips": page("Clip atlases", collect(assets, "clips"), cell=140, cols=8, max_frames=16),
         "timelines": clip_page(assets),
     }
+    pages["mock"] = maze_mock(assets)
     for k, im in pages.items():
         im.convert("RGB").save(os.path.join(out, f"contact-{k}.png"))
     # the small committed preview: first frames of the maze and the static cells

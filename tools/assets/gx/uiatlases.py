@@ -21,11 +21,16 @@ def logo(word, w, h, colours, tilt=6):
         y = h * 0.74 + (6 if k % 2 else -6) * h / 260
         a = tilt * (1 if k % 2 else -1)
         col = colours[k % len(colours)]
-        out += g(text(x + 6, y + 10, ch, size, fill="#000000", stroke="#000000", sw=size * 0.2,
-                      extra='opacity="0.25"')
-                 + text(x, y, ch, size, fill=col, sw=size * 0.2)
-                 + text(x - size * 0.03, y - size * 0.04, ch, size, fill=mix(col, "#ffffff", 0.35),
-                        sw=0, extra='opacity="0.0"'),
+        depth = "".join(text(x + d * 0.7, y + d, ch, size, fill=OUTLINE, stroke=OUTLINE,
+                             sw=size * 0.22) for d in range(2, int(size * 0.09), 2))
+        out += g(text(x + 8, y + size * 0.12, ch, size, fill="#000000", stroke="#000000",
+                      sw=size * 0.22, extra='opacity="0.25"')
+                 + depth
+                 + text(x, y, ch, size, fill=mix(col, "#000000", 0.25), sw=size * 0.22)
+                 + f'<clipPath id="lc{k}"><rect x="0" y="0" width="{w}" height="{y - size * 0.3:.1f}"/></clipPath>'
+                 + text(x, y, ch, size, fill=col, sw=0)
+                 + text(x, y, ch, size, fill=mix(col, "#ffffff", 0.45), sw=0,
+                        extra=f'clip-path="url(#lc{k})"'),
                  f"rotate({a} {x:.1f} {y - size * 0.3:.1f})")
     return svg_doc(w, h, out)
 

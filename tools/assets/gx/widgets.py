@@ -66,8 +66,7 @@ def button_svg(w, h, label=None, colour="orange", pressed=False, icon=None, radi
     if icon:
         body += icon(w, h, cy)
     if label:
-        pad = h * 0.35 if not icon else 0
-        body += lettering(w / 2, cy, label, w - 2 * pad - h * 0.3, h * 0.42)
+        body += lettering(w / 2, cy, label, w - h * 0.5, h * 0.42)
     return svg_doc(w, h, body)
 
 
