@@ -160,8 +160,10 @@ def s_explode(rng):
         ln = int(rng.uniform(0.01, 0.04) * SR)
         seg = band(noise(ln, rng), 1500, 5000) * expdec(ln, 0.008) * rng.uniform(0.1, 0.35)
         debris[at:at + ln] += seg[: n - at]
-    x = 1.0 * boom + 0.8 * body + 0.6 * crack + debris * (1 - t)
-    return fade_edges(np.tanh(x * 1.5), 3)
+    x = 1.0 * boom + 0.8 * body + 0.35 * crack + debris * (1 - t)
+    x = np.tanh(x / (np.max(np.abs(x)) + 1e-9) * 1.6)
+    # keep the boom round: the saturation must not turn into hiss
+    return fade_edges(band(x, 25, 6500), 3)
 
 
 def s_fall(rng):
@@ -188,7 +190,7 @@ def s_dragrock(rng):
 def s_glassbreak(rng):
     dur = 0.5
     n = ns(dur)
-    x = band(noise(n, rng), 3000, 12000) * expdec(n, 0.05) * 0.6
+    x = band(noise(n, rng), 3000, 9000) * expdec(n, 0.04) * 0.5
     for _ in range(24):
         at = int(rng.uniform(0, 0.18) * SR)
         f = rng.uniform(2200, 7500)
@@ -478,26 +480,33 @@ def bubble_blip(f, rng):
     return np.sin(TAU * np.cumsum(f * (1 + 3 * t / dur)) / SR) * np.sin(np.pi * t / dur) ** 2
 
 
+class StereoLoop:
+    """A loop of whole 4/4 bars; notes placed by beat wrap round its end."""
+
+    def __init__(self, bpm, bars):
+        self.beat = 60 / bpm
+        n = int(bars * 4 * self.beat * SR)
+        self.left = np.zeros(n)
+        self.right = np.zeros(n)
+
+    def put(self, at_beats, x, pan=0.0):
+        at = int(at_beats * self.beat * SR)
+        circular_add(self.left, at, x * (1 - max(0, pan)))
+        circular_add(self.right, at, x * (1 + min(0, pan)))
+
+    def stereo(self):
+        return np.stack([self.left, self.right], axis=1)
+
+
 def music_theme(rng):
-    bpm = 120
-    beat = 60 / bpm
     bars = 32
-    n = int(bars * 4 * beat * SR)
-    L = np.zeros(n)
-    R = np.zeros(n)
+    song = StereoLoop(120, bars)
+    beat, put = song.beat, song.put
     prog = [(60, [0, 4, 7]), (57, [0, 3, 7]), (53, [0, 4, 7]), (55, [0, 4, 7])]  # C Am F G
     melA = [76, None, 79, 76, 74, 72, 74, None, 72, None, 76, 72, 69, None, 72, None,
             69, None, 72, 77, 76, 74, 72, None, 74, None, 71, 72, 74, None, None, None]
     melB = [79, 81, 79, 76, 79, None, 84, None, 81, 79, 76, None, 72, None, 76, None,
             77, 76, 74, 72, 74, None, 77, None, 76, 74, 72, 74, 71, None, 74, None]
-
-    def add(buf, at, x, pan=0.0):
-        circular_add(L, at, x * (1 - pan) * 0.5 * 2 if buf is None else x)
-
-    def put(at_beats, x, pan=0.0):
-        at = int(at_beats * beat * SR)
-        circular_add(L, at, x * (1 - max(0, pan)))
-        circular_add(R, at, x * (1 + min(0, pan)))
 
     for bar in range(bars):
         root, chord = prog[bar % 4]
@@ -542,25 +551,17 @@ def music_theme(rng):
                 f = midi_f(m + octave) * (1 + 0.004 * np.sin(TAU * 5.5 * tt))
                 x = tone(f, dur, (1, 0.45, 0.25, 0.12)) * np.minimum(1, tt / 0.01) * \
                     np.exp(-tt / (dur * 0.9))
-                put(b0 + k / 4 * 1.0 * 1, x * 0.28, pan=0.15)
+                put(b0 + k / 4, x * 0.28, pan=0.15)
         if section in ("intro", "outro"):
             for iv in chord:
                 put(b0, pad(midi_f(root + iv), 4 * beat) * 0.06)
-    return np.stack([L, R], axis=1)
+    return song.stereo()
 
 
 def music_bubbles(rng):
-    bpm = 80
-    beat = 60 / bpm
     bars = 14
-    n = int(bars * 4 * beat * SR)
-    L = np.zeros(n)
-    R = np.zeros(n)
-
-    def put(at_beats, x, pan=0.0):
-        at = int(at_beats * beat * SR)
-        circular_add(L, at, x * (1 - max(0, pan)))
-        circular_add(R, at, x * (1 + min(0, pan)))
+    song = StereoLoop(80, bars)
+    beat, put = song.beat, song.put
 
     prog = [(62, [0, 3, 7, 10]), (58, [0, 4, 7, 11]), (60, [0, 4, 7, 9]), (57, [0, 3, 7, 10])]
     scale = [62, 64, 65, 67, 69, 72, 74, 76]
@@ -585,7 +586,7 @@ def music_bubbles(rng):
             for k, step in enumerate([0, 2, 4, 3]):
                 put(b0 + k, pluck(midi_f(scale[(step + bar) % len(scale)] + 12), 0.9, 0.35, 0.3)
                     * 0.16, pan=0.2)
-    return np.stack([L, R], axis=1)
+    return song.stereo()
 
 
 def _loop_noise(n, rng, lo, hi):
