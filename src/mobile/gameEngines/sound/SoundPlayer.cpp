@@ -196,9 +196,9 @@ void SoundPlayer::onFXChange() {
 }
 
 void SoundPlayer::applyVolumes(ChannelList& list, VolumeOf volumeOf, const std::string* component) {
-    // Paused and waiting records have no channel; they take their volume when they start.
+    // Paused and waiting records hold no channel; they take their volume when they start.
     for (ChannelInfo& record : list) {
-        if (!record.channel || !std::isnan(record.position))
+        if (!record.channel)
             continue;
         if (component && record.component != *component)
             continue;
