@@ -69,7 +69,10 @@ protected:
     ObjectPtr createObject(const std::string&, double x, double y) override {
         auto p = std::make_shared<Probe>(nextFlags, log);
         p->onInitHook = initHook;
-        p->init("p" + std::to_string(serial++), *this, x, y, std::make_shared<FakeVisual>());
+        // Built by append: "p" + std::to_string() trips a false -Wrestrict of GCC 12 at -O3.
+        std::string id = "p";
+        id.append(std::to_string(serial++));
+        p->init(id, *this, x, y, std::make_shared<FakeVisual>());
         return p;
     }
     unsigned nextFlags = 0;
