@@ -33,6 +33,8 @@ public:
     ~World() override;
 
     virtual void init(std::shared_ptr<const WorldParams> params);
+    /// Tears the play down. Not from inside the world's own frame (a piece's step or an
+    /// animation end): defer it to the next loop turn. Calling it again does nothing more.
     virtual void done();
 
     /// Asks createObject, then registers what it made and refreshes its sprite.
@@ -122,6 +124,7 @@ private:
     double m_currentTime = 0;
     bool m_paused = false;
     bool m_started = false;
+    bool m_inFrame = false;
 };
 
 } // namespace mobile

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -371,4 +372,23 @@ TEST_F(WorldTest, DebugLayerIsAskedForOnlyInDebugPlays) {
     p->debug = true;
     world.init(p);
     EXPECT_EQ(world.nullView().debugPlaneRequests(), 1);
+}
+
+TEST_F(WorldTest, TearingDownInsideTheFrameIsRefused) {
+    auto a = world.add(0, 0);
+    bool refused = false;
+    a->onStep = [&](Probe&) {
+        try {
+            world.done();
+        } catch (const std::logic_error&) {
+            refused = true;
+        }
+    };
+    world.start();
+    frame();
+    EXPECT_TRUE(refused);
+    EXPECT_NE(world.view(), nullptr);
+    a->onStep = nullptr;
+    world.done();
+    EXPECT_EQ(world.view(), nullptr);
 }
