@@ -69,11 +69,13 @@ public:
     void tileToViewPoint(Point& point) const;
     void tileToViewRect(Rect& rect) const;
 
-    void start();
-    void stop();
+    /// The game world adds its own work around these (countdown, sounds); done() stops through
+    /// the overriding stop().
+    virtual void start();
+    virtual void stop();
     bool isStarted() const { return m_started; }
     bool pause() const { return m_paused; }
-    void setPause(bool paused);
+    virtual void setPause(bool paused);
 
     // For the engine's own objects.
     void updateObjectRect(GameObject& object, const Rect& oldRect, const Rect& newRect);
