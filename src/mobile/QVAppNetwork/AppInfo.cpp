@@ -8,6 +8,7 @@
 #include "platform/net/IHttpClient.h"
 
 #include <cstdint>
+#include <exception>
 #include <vector>
 
 namespace mobile {
@@ -24,15 +25,22 @@ std::shared_ptr<platform::Texture> textureOf(const platform::Picture& picture) {
         argb[i] =
             std::uint32_t(p[3]) << 24 | std::uint32_t(p[0]) << 16 | std::uint32_t(p[1]) << 8 | p[2];
     }
-    auto texture = platform::Texture::create(picture.width, picture.height);
-    texture->setPixels(argb);
-    return texture;
+    try {
+        auto texture = platform::Texture::create(picture.width, picture.height);
+        texture->setPixels(argb);
+        return texture;
+    } catch (const std::exception&) {
+        // Too big for a surface: shown as a picture that would not load.
+        return nullptr;
+    }
 }
 
 } // namespace
 
 AppInfo::AppInfo(Data data, platform::IHttpClient* pictures)
     : m_data(std::move(data)), m_pictures(pictures) {
+    if (m_pictures)
+        m_picturesLife = m_pictures->lifeToken();
     // The picture is the whole item: a press anywhere on it is a press on the item.
     setMouseChildren(false);
     addEventListener(platform::MouseEvent::CLICK, [this](platform::Event&) {
@@ -56,7 +64,7 @@ void AppInfo::load(bool reportErrors) {
     m_reportErrors = reportErrors;
     // The address comes from the server; the client fetches only http and https addresses and
     // answers any other with a security error.
-    if (!m_pictures) {
+    if (!m_pictures || m_picturesLife.expired()) {
         failed();
         return;
     }
@@ -71,7 +79,7 @@ void AppInfo::load(bool reportErrors) {
 std::optional<std::string> AppInfo::cancelLoading() {
     if (m_state != State::Loading || !m_request)
         return std::string("No picture load is in progress");
-    bool cancelled = m_pictures->cancel(*m_request);
+    bool cancelled = !m_picturesLife.expired() && m_pictures->cancel(*m_request);
     stopListening();
     m_state = State::NotStarted;
     if (!cancelled)

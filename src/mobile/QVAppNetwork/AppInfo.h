@@ -4,6 +4,7 @@
 #include "platform/core/EventDispatcher.h"
 #include "platform/net/HttpEvent.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -59,6 +60,7 @@ private:
 
     Data m_data;
     platform::IHttpClient* m_pictures;
+    std::weak_ptr<const bool> m_picturesLife;
     State m_state = State::NotStarted;
     bool m_reportErrors = false;
     bool m_displayReported = false;

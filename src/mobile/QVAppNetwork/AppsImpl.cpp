@@ -97,7 +97,7 @@ void forgetText(json& value) {
 } // namespace
 
 AppsImpl::AppsImpl(IJSONRpcProxy& proxy, AppsCollaborators collaborators)
-    : m_proxy(proxy), m_collaborators(std::move(collaborators)),
+    : m_proxy(proxy), m_proxyLife(proxy.lifeToken()), m_collaborators(std::move(collaborators)),
       m_cachedIncentivesState(QVIncentivesStatusEvent::STATUS_UNKNOWN) {
     m_onResult =
         platform::ScopedListener(m_proxy, JSONRpcEvent::JSONRPC_RESULT, [this](platform::Event& e) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -63,6 +64,8 @@ public:
                              const nlohmann::json& userData = nullptr);
 
     bool connected() const { return m_sessionId.has_value(); }
+    /// False once the JSON-RPC client it was made over has gone (the service was reset).
+    bool proxyAlive() const { return !m_proxyLife.expired(); }
     int uniqueNumber() const { return m_uniqueNumber; }
 
     /// The wanted picture size in one number: the height's low 16 bits above the width's.
@@ -92,6 +95,7 @@ private:
     void failConnect(int errCode, const std::string& message);
 
     IJSONRpcProxy& m_proxy;
+    std::weak_ptr<const bool> m_proxyLife;
     AppsCollaborators m_collaborators;
     platform::ScopedListener m_onResult;
 

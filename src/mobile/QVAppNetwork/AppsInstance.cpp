@@ -8,7 +8,9 @@ std::unique_ptr<AppsImpl> AppsInstance::s_instance;
 AppsCollaborators AppsInstance::s_collaborators;
 
 AppsImpl& AppsInstance::get() {
-    if (!s_instance)
+    // A reset service has a new JSON-RPC client; a client over the old one would call a dead
+    // object, so it starts afresh.
+    if (!s_instance || !s_instance->proxyAlive())
         s_instance = std::make_unique<AppsImpl>(BaseRemoteService::RPCProxy(), s_collaborators);
     return *s_instance;
 }

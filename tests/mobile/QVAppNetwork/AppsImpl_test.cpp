@@ -10,6 +10,7 @@
 #include "mobile/QVAppNetwork/events/QVIncentivesResultEvent.h"
 #include "mobile/QVAppNetwork/events/QVIncentivesStatusEvent.h"
 #include "mobile/QVAppNetwork/util/DeviceInfo.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Stage.h"
@@ -476,9 +477,15 @@ TEST_F(AppsImplTest, AClaimSendsTheAccountAndASuccessfulOneMarksTheRewardTaken) 
     EXPECT_EQ(statuses[0].data, (json{{"after", "claim"}}));
 }
 
-TEST_F(AppsImplTest, AFailedClaimCarriesTheServersMessage) {
-    QVIncentives::getIncentivesReward("alice", "wrong");
+TEST_F(AppsImplTest, AFailedClaimCarriesTheServersMessageAndLogsNoPassword) {
+    std::vector<std::string> logged;
+    platform::Log::setSink(
+        [&](platform::Log::Level, const std::string& line) { logged.push_back(line); });
+    QVIncentives::getIncentivesReward("alice", "wrong-pass");
     replyError(rpc.last(), 1001, "Bad login");
+    platform::Log::setSink({});
+    for (const auto& line : logged)
+        EXPECT_EQ(line.find("wrong-pass"), std::string::npos) << line;
     ASSERT_EQ(claims.size(), 1u);
     EXPECT_EQ(claims[0].result, QVIncentivesResultEvent::RESULT_FAIL);
     EXPECT_EQ(claims[0].errCode, QVOperationResultEvent::ERR_NETWORK);
@@ -659,4 +666,15 @@ TEST_F(AppsImplTest, WithoutAStoreOpenerTheDeviceBridgeOpensTheStorePage) {
         }
     EXPECT_TRUE(asked);
     EXPECT_EQ(postsOf("Ads.onClickAd").size(), 1u);
+}
+
+TEST_F(AppsImplTest, AResetServiceGivesTheClientAFreshStartOnItsNewJsonRpcClient) {
+    connect();
+    BaseRemoteService::reset();
+    FakeJSONRpcTransport fresh;
+    BaseRemoteService::setTransport(fresh.transport());
+    BaseRemoteService::initApp(7, std::string("secret"), "https://promo.test/rpc");
+    QVApps::getAds(QVAdTypes::TopPage, 4);
+    ASSERT_EQ(fresh.posts.size(), 1u);
+    EXPECT_EQ(fresh.last().method(), "Ads.kelmoConnect") << "the old session went with the service";
 }
