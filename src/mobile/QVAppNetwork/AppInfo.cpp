@@ -43,10 +43,8 @@ AppInfo::AppInfo(Data data, platform::IHttpClient* pictures)
         m_picturesLife = m_pictures->lifeToken();
     // The picture is the whole item: a press anywhere on it is a press on the item.
     setMouseChildren(false);
-    addEventListener(platform::MouseEvent::CLICK, [this](platform::Event&) {
-        if (isLoaded())
-            QVApps::onClickAd(*this);
-    });
+    addEventListener(platform::MouseEvent::CLICK,
+                     [this](platform::Event&) { QVApps::onClickAd(*this); });
     addEventListener(platform::Event::ADDED_TO_STAGE, [this](platform::Event&) {
         if (isLoaded())
             reportDisplayOnce();

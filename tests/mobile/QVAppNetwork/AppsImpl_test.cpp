@@ -582,9 +582,14 @@ TEST_F(AppsImplTest, AFailedPictureIsReportedOnlyWhenAskedAndNeverFetchedAgain) 
     EXPECT_TRUE(postsOf("Ads.onDisplayAds").empty());
 }
 
-TEST_F(AppsImplTest, ADestroyedItemDropsItsPictureRequest) {
+TEST_F(AppsImplTest, CancellingOrDestroyingAnItemDropsItsPictureRequest) {
     takeList(json::array({listElement("1")}));
+    EXPECT_TRUE(apps[0]->cancelLoading().has_value()) << "nothing to stop yet";
     apps[0]->load();
+    EXPECT_EQ(apps[0]->cancelLoading(), std::nullopt);
+    EXPECT_EQ(pictures.inFlight(), 0u);
+    apps[0]->load();
+    ASSERT_EQ(pictures.requests.size(), 2u) << "a stopped load may start again";
     apps.clear();
     EXPECT_EQ(pictures.inFlight(), 0u);
 }
