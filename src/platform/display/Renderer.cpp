@@ -81,8 +81,19 @@ void Renderer::renderFrame(const DisplayObject& root, std::uint32_t clearArgb) {
     SDL_Color c = toColor(clearArgb);
     m_clips.clear();
     applyClip();
-    SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
-    SDL_RenderClear(m_renderer);
+    int w = 0, h = 0;
+    SDL_RenderGetLogicalSize(m_renderer, &w, &h);
+    if (w > 0 && h > 0) {
+        // Letterbox bars stay black; the background colour fills the logical screen only.
+        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(m_renderer);
+        SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+        SDL_Rect all{0, 0, w, h};
+        SDL_RenderFillRect(m_renderer, &all);
+    } else {
+        SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderClear(m_renderer);
+    }
     drawTree(root);
 }
 

@@ -242,8 +242,13 @@ TEST_F(LoopFixture, MinimisingDeactivatesAndStopsFrames) {
     EXPECT_FALSE(runtime.active());
     EXPECT_EQ(log, (std::vector<std::string>{"touchBegin", "touchEnd"}));
     pushMouse(SDL_MOUSEBUTTONUP, 210, 105);
+    std::int64_t away = clock.nowMs();
+    int delays = 0;
+    runtime.scheduler().setTimeout(100, [&] { ++delays; }); // timers go on in the background
     runtime.stepFrames(10);
     EXPECT_EQ(enterFrames, 1);
+    EXPECT_GE(clock.nowMs() - away, 166);
+    EXPECT_EQ(delays, 1);
     EXPECT_EQ(log.size(), 2u);
 
     pushWindow(SDL_WINDOWEVENT_RESTORED);
