@@ -189,8 +189,8 @@ TEST_F(LoopFixture, UnhandledBackKeyRunsTheBackActionOnRelease) {
 TEST_F(LoopFixture, PreventedBackKeyHasNoDefaultAction) {
     int backs = 0;
     runtime.setBackAction([&] { ++backs; });
-    // A popup cancels the release (at a high priority, like a capture handler).
-    ListenerId upGuard = runtime.stage().addEventListener(
+    // A popup cancels the release in the capture phase.
+    ListenerId upGuard = runtime.stage().keyCapture().addEventListener(
         KeyboardEvent::KEY_UP,
         [](Event& e) {
             if (static_cast<KeyboardEvent&>(e).keyCode == Keyboard::BACK) {
@@ -203,7 +203,7 @@ TEST_F(LoopFixture, PreventedBackKeyHasNoDefaultAction) {
     pushKey(SDL_KEYUP, SDLK_ESCAPE);
     runtime.runTurn();
     EXPECT_EQ(backs, 0);
-    runtime.stage().removeEventListener(upGuard);
+    runtime.stage().keyCapture().removeEventListener(upGuard);
 
     // Cancelling the press is enough too.
     ListenerId downGuard = runtime.stage().addEventListener(KeyboardEvent::KEY_DOWN,
