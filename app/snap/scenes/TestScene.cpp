@@ -117,7 +117,7 @@ GORVIX_SNAP_SCENE(
     }
 
     // Colour transforms: green only (multiplier), a brightened copy (offset), a grey copy
-    // (colour matrix on the pixels).
+    // (colour matrix on the pixels) and a grey group (colour-matrix filter on the object).
     Sprite* colours = panel(stage, 2, 1);
     ColorTransform greenOnly;
     greenOnly.redMultiplier = 0;
@@ -128,7 +128,12 @@ GORVIX_SNAP_SCENE(
     picture(*colours, arrow, 110, 20)->setColorTransform(bright);
     auto grey = arrow->clone();
     grey->applyColorMatrix(Texture::greyMatrix());
-    picture(*colours, grey, 60, 110);
+    picture(*colours, grey, 10, 110);
+    Sprite* greyGroup = colours->addChild(std::make_unique<Sprite>());
+    greyGroup->setPosition(110, 110);
+    box(*greyGroup, {0, 0, 80, 70}, 0x1E88E5);
+    picture(*greyGroup, arrow, 8, 3);
+    greyGroup->setColorMatrixFilter(Texture::greyMatrix());
 
     // Bitmap fills: a tiled checker, and a picture rectangle mirrored and repeated.
     Sprite* fills = panel(stage, 3, 1);

@@ -159,7 +159,8 @@ void Runtime::stepFrame() {
     auto* manual = dynamic_cast<ManualClock*>(m_clock);
     if (!manual)
         throw std::logic_error("stepFrame needs a ManualClock");
-    double due = frameDueMs(m_nextFrame);
+    // While inactive no frame comes due; time still passes a frame's length per step.
+    double due = m_active ? frameDueMs(m_nextFrame) : manual->exactNowMs() + Scheduler::FRAME_MS;
     if (manual->exactNowMs() < due)
         manual->set(due);
     runTurn();

@@ -77,8 +77,8 @@ public:
     int run();
     /// One loop turn.
     void runTurn();
-    /// Headless on a ManualClock: moves the clock to the next frame and runs a turn.
-    /// Throws std::logic_error on any other clock.
+    /// Headless on a ManualClock: moves the clock to the next frame and runs a turn (while
+    /// inactive: one frame's length on). Throws std::logic_error on any other clock.
     void stepFrame();
     void stepFrames(int count);
     void quit(int exitCode = 0);

@@ -205,6 +205,10 @@ bool Stage::sendKey(const char* type, std::uint32_t keyCode, std::uint32_t charC
     if (!target)
         target = this;
     KeyboardEvent e(type, keyCode, charCode, repeat);
+    auto focusLife = target->lifeToken();
+    m_keyCapture.dispatchEvent(e);
+    if (e.propagationStopped() || focusLife.expired())
+        return !e.isDefaultPrevented();
     return target->dispatchEvent(e);
 }
 

@@ -32,6 +32,11 @@ public:
     DisplayObject* focus() const;
     void setFocus(DisplayObject* object);
 
+    /// Key events come here first, before the focus and the objects it bubbles through (the
+    /// capture phase of keys): a listener that stops propagation keeps the key from all of
+    /// them; preventDefault() here cancels the key's default action as anywhere else.
+    EventDispatcher& keyCapture() { return m_keyCapture; }
+
     /// The loop's scheduler, for objects that need call-later or delays; may be null.
     Scheduler* scheduler() const { return m_scheduler; }
     void setScheduler(Scheduler* scheduler) { m_scheduler = scheduler; }
@@ -90,6 +95,7 @@ private:
     double m_frameRate = 60;
     std::uint32_t m_color = 0;
     Ref m_focus;
+    EventDispatcher m_keyCapture;
     Scheduler* m_scheduler = nullptr;
     EventDispatcher* m_bubbleTarget = nullptr;
     std::map<int, Pointer> m_pointers;

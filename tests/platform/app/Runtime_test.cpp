@@ -189,8 +189,8 @@ TEST_F(LoopFixture, UnhandledBackKeyRunsTheBackActionOnRelease) {
 TEST_F(LoopFixture, PreventedBackKeyHasNoDefaultAction) {
     int backs = 0;
     runtime.setBackAction([&] { ++backs; });
-    // A popup cancels the release (at a high priority, like a capture handler).
-    ListenerId upGuard = runtime.stage().addEventListener(
+    // A popup cancels the release in the capture phase.
+    ListenerId upGuard = runtime.stage().keyCapture().addEventListener(
         KeyboardEvent::KEY_UP,
         [](Event& e) {
             if (static_cast<KeyboardEvent&>(e).keyCode == Keyboard::BACK) {
@@ -203,7 +203,7 @@ TEST_F(LoopFixture, PreventedBackKeyHasNoDefaultAction) {
     pushKey(SDL_KEYUP, SDLK_ESCAPE);
     runtime.runTurn();
     EXPECT_EQ(backs, 0);
-    runtime.stage().removeEventListener(upGuard);
+    runtime.stage().keyCapture().removeEventListener(upGuard);
 
     // Cancelling the press is enough too.
     ListenerId downGuard = runtime.stage().addEventListener(KeyboardEvent::KEY_DOWN,
@@ -242,8 +242,13 @@ TEST_F(LoopFixture, MinimisingDeactivatesAndStopsFrames) {
     EXPECT_FALSE(runtime.active());
     EXPECT_EQ(log, (std::vector<std::string>{"touchBegin", "touchEnd"}));
     pushMouse(SDL_MOUSEBUTTONUP, 210, 105);
+    std::int64_t away = clock.nowMs();
+    int delays = 0;
+    runtime.scheduler().setTimeout(100, [&] { ++delays; }); // timers go on in the background
     runtime.stepFrames(10);
     EXPECT_EQ(enterFrames, 1);
+    EXPECT_GE(clock.nowMs() - away, 166);
+    EXPECT_EQ(delays, 1);
     EXPECT_EQ(log.size(), 2u);
 
     pushWindow(SDL_WINDOWEVENT_RESTORED);
