@@ -63,12 +63,12 @@ std::optional<std::string> ActionsHandler::ratingLink() const {
     if (f == "nook")
         return setting("stores.nookLinkManagerLink") + setting("stores.nookLinkManagerId");
     if (Device::os() == Device::IOS) {
-        bool paid = !setting("app.id").empty() && setting("app.id") == setting("stores.paidAppId");
+        bool paid = !setting("system.appId").empty() && setting("system.appId") == setting("stores.paidAppId");
         return setting("stores.itunesLink") +
                setting(paid ? "stores.iosPaidStoreId" : "stores.iosFreeStoreId");
     }
     if (Device::os() == Device::ANDROID)
-        return setting("stores.androidDetailsLink") + setting("app.id");
+        return setting("stores.androidDetailsLink") + setting("system.appId");
     return std::nullopt;
 }
 

@@ -19,7 +19,7 @@ protected:
     testsupport::GameDataTestBed bed;
     platform::Settings settings{json::parse(R"({
         "flavour": "android",
-        "app": {"id": "com.example.free"},
+        "system": {"appId": "com.example.free"},
         "stores": {"itunesLink": "https://apps.test/id", "androidDetailsLink": "https://play.test/?id=",
                    "amazonAppLink": "https://amazon.test/app?p=", "amazonWebLink": "https://amazon.test/p/",
                    "bnWebLink": "https://bn.test/w/", "nookLinkManagerLink": "https://nook.test/l/",
@@ -78,7 +78,7 @@ TEST_F(ActionsTest, RatingAndBuyLinksByFlavourAndSystem) {
         EXPECT_EQ(handler->buyLink(), c.buy) << c.flavour << " " << c.system;
     }
     settings.set("flavour", "android");
-    settings.set("app.id", "com.example.full");
+    settings.set("system.appId", "com.example.full");
     mobile::Device::setVersionText("IOS 17");
     EXPECT_EQ(handler->ratingLink(), "https://apps.test/id222") << "the paid edition rates itself";
 }
