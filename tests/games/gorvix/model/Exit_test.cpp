@@ -82,9 +82,6 @@ TEST_F(ExitTest, ABallBlownUpByItsOwnLandingIsNotCountedAgain) {
 }
 
 TEST_F(ExitTest, TheSplashHoldsItsLastFrame) {
-    auto anims = enginetest::FakeVisual::defaultAnims();
-    anims["splash"] = {3, false};
-    rig.world.setAnims(anims);
     build({"i", " ", "v", "#"});
     auto ball = rig.world.first<Ball>();
     auto* sprite = static_cast<enginetest::FakeVisual*>(ball->visual());

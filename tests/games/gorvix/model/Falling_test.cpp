@@ -80,17 +80,20 @@ TEST_P(Push, OnlyTheDogSidewaysOnlyOnePieceNeverOnTheBottomRow) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Push,
-                         testing::Values(PushCase{"onAWall", {"   ", "!o ", "###"}, true},
-                                         PushCase{"onSand", {"   ", "!o ", " . "}, true},
-                                         PushCase{
-                                             "onAnotherPiece", {"   ", "!o ", " o ", " # "}, true},
-                                         PushCase{"bombOnAWall", {"   ", "!s ", "###"}, true},
-                                         PushCase{"onTheBottomRow", {"   ", "!o "}, false},
-                                         PushCase{"twoInARow", {"    ", "!oo ", "####"}, false},
-                                         PushCase{"againstAWall", {"   ", "!o#", "###"}, false},
-                                         PushCase{"overAHole", {"   ", "!o ", "# #"}, false}),
-                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Push,
+    testing::Values(PushCase{"onAWall", {"   ", "!o ", "###"}, true},
+                    PushCase{"onSand", {"   ", "!o ", " . "}, true},
+                    PushCase{"onAnotherPiece", {"   ", "!o ", " o ", " # "}, true},
+                    PushCase{"bombOnAWall", {"   ", "!s ", "###"}, true},
+                    PushCase{"onALever", {"   ", "!o ", "#l#"}, true},
+                    PushCase{"onAnExitWaitingForBalls", {"   ", "!o ", "#v#", "  i"}, true},
+                    PushCase{"onAMonster", {"   ", "!o ", "#S#", "###"}, true},
+                    PushCase{"onTheBottomRow", {"   ", "!o "}, false},
+                    PushCase{"twoInARow", {"    ", "!oo ", "####"}, false},
+                    PushCase{"againstAWall", {"   ", "!o#", "###"}, false},
+                    PushCase{"overAHole", {"   ", "!o ", "# #"}, false}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(FallingTest, TheDogCannotPushUpOrDown) {
     build({" o ", " ! ", " # "});
@@ -157,4 +160,13 @@ TEST_F(FallingTest, ABombGoesOffWhenItLandsButNotWhenPushed) {
     EXPECT_EQ(pushed->x(), 2);
     EXPECT_FALSE(pushed->isDisposed());
     EXPECT_TRUE(rig.world.explosions.empty());
+}
+
+TEST_F(FallingTest, APieceFallsThroughADoorOnlyOnceItIsOpen) {
+    build({"o", "d", " ", "#"}); // no lever: the door opens as the play starts
+    auto rock = rig.world.first<ForcedObject>();
+    int frames = rig.framesUntil([&] { return rock->isInMotion(); });
+    EXPECT_EQ(frames, 5); // the door's 5-frame opening animation ends in frame 4
+    rig.frames(40);
+    EXPECT_EQ(rock->y(), 2);
 }

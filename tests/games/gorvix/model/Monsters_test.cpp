@@ -157,3 +157,18 @@ TEST_F(MonsterTest, AMonsterWalkingIntoTheDogKillsItAndScores) {
     EXPECT_EQ(rig.world.scores[0].kind, "kitty");
     EXPECT_EQ(rig.world.effects.size(), 1u);
 }
+
+TEST_F(MonsterTest, AMonsterDestroyedTwiceScoresOnce) {
+    build({"#S#K#", "#####"});
+    auto stinger = rig.world.first<Stinger>();
+    auto kitty = rig.world.first<Kitty>();
+    rig.world.destroyObject(*stinger);
+    rig.world.destroyObject(*stinger);
+    stinger->die();
+    kitty->explode();
+    kitty->explode();
+    ASSERT_EQ(rig.world.scores.size(), 2u);
+    EXPECT_EQ(rig.world.scores[0].kind, "fly");
+    EXPECT_EQ(rig.world.scores[1].kind, "kitty");
+    EXPECT_EQ(rig.world.explosions.size(), 1u);
+}

@@ -110,24 +110,18 @@ TEST_F(GlideTest, AStopCostsOneFrameBeforeTheNextMove) {
 }
 
 TEST_F(GlideTest, NoCellSizeMeansNoMove) {
-    platform::ManualClock clock;
-    platform::Scheduler scheduler(clock);
-    platform::SeededRandom random(1);
-    enginetest::FakeGameWorld world(clock, scheduler.ticker(), random);
-    world.build({"!  "});
     enginetest::FakeContainer none(0, 0);
     auto params = std::make_shared<mobile::WorldParams>();
     params->viewContainer = &none;
     params->width = 3;
     params->height = 1;
-    world.done();
-    world.init(params);
-    auto dog = std::dynamic_pointer_cast<gorvix::Player>(world.makeObject("!", 0, 0));
-    world.start();
-    dog->goRight();
-    platform::stepFrames(scheduler, clock, 20);
-    EXPECT_EQ(dog->x(), 0);
-    EXPECT_FALSE(dog->isInMotion());
+    rig.world.init(params);
+    auto stuck = std::dynamic_pointer_cast<gorvix::Player>(rig.world.makeObject("!", 0, 0));
+    rig.world.start();
+    stuck->goRight();
+    rig.frames(20);
+    EXPECT_EQ(stuck->x(), 0);
+    EXPECT_FALSE(stuck->isInMotion());
 }
 
 struct DirectionCase {
