@@ -463,6 +463,6 @@ def build():
     items += [(None, f"popups/level{n}.png", hint_popup(n)) for n in HINTS]
     items += tiles() + rewards()
     pictures(items, 2)
-    pictures([(None, "images/splash/splash.png", splash())], 1)
+    pictures([("VeldrinSplash", "images/splash/splash.png", splash())], 1)
     pictures([("FinalBackground", scr + "FinalBackground.jpg", final_background())], 2)
     pictures(tutorial_items(), 1)
