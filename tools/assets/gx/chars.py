@@ -124,7 +124,7 @@ def dog_head(hx, hy, blink=0.0, ears=0.0, mouth="smile", ear_down=0.0, tongue=Fa
 
 def dog_idle_frame(i, n=60):
     t = i / n
-    blink = {40: 0.5, 41: 1, 42: 1, 43: 1, 44: 0.5}.get(i, 0)
+    blink = {40: 0.5, 41: 1, 42: 1, 43: 0.5}.get(i, 0)
     return dog(
         blink=blink,
         tail=22 * math.sin(2 * math.pi * 2 * t),

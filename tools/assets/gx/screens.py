@@ -199,7 +199,7 @@ def final_background():
 def final_content():
     w, h = 1200, 760
     body = panel(w, h, r=60)
-    body += lettering(600, 110, "The End - well done!", 1000, 90)
+    body += lettering(600, 110, "The End – well done!", 1000, 90)
     body += cell(330, 150, 540, chars.dog_sitting(0, 18, "happy"))
     for k, (x, y) in enumerate(((200, 400), (1000, 380), (260, 620), (940, 620))):
         body += g(cell(0, 0, 128, pieces.crystal(pieces.GEMS[k * 2], "")),

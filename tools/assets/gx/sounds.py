@@ -490,6 +490,12 @@ class StereoLoop:
         self.right = np.zeros(n)
 
     def put(self, at_beats, x, pan=0.0):
+        # every note ends on a short release: a note cut off mid-swing would click
+        x = x.copy()
+        rel = min(len(x) // 2, ns(0.012))
+        x[-rel:] *= np.linspace(1, 0, rel)
+        att = min(len(x) // 2, ns(0.0015))
+        x[:att] *= np.linspace(0, 1, att)
         at = int(at_beats * self.beat * SR)
         circular_add(self.left, at, x * (1 - max(0, pan)))
         circular_add(self.right, at, x * (1 + min(0, pan)))
