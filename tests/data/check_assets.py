@@ -448,10 +448,12 @@ def check_sounds():
             fail(f"{rel}: silent")
             continue
         if name in LOOPS and len(data) > 100:
-            # the join must be no bigger a step than the sound's own steps
-            steps = np.abs(np.diff(data, axis=0))
+            # the join must be no bigger a step than the sound's own steps around it
+            k = min(2000, len(data) // 4)
+            local = max(np.abs(np.diff(data[-k:], axis=0)).max(),
+                        np.abs(np.diff(data[:k], axis=0)).max())
             join = np.abs(data[0] - data[-1]).max()
-            if join > max(4 * np.percentile(steps, 99.9), 0.02):
+            if join > max(1.5 * local, 0.005):
                 fail(f"{rel}: loop join jumps by {join:.3f} (a click)")
             lead = np.argmax(np.abs(data).max(axis=1) > 0.001)
             if lead > 441:
