@@ -14,7 +14,7 @@ W2, H2 = 1600, 960  # the 800 x 480 design canvas at 2x
 
 def cell(x, y, size, body, view=128):
     return (f'<svg x="{x:.1f}" y="{y:.1f}" width="{size:.1f}" height="{size:.1f}" '
-            f'viewBox="0 0 {view} {view}" overflow="visible">{body}</svg>')
+            f'viewBox="0 0 {view} {view}">{body}</svg>')
 
 
 def glow(x, y, r, col, op, gid):
@@ -236,7 +236,7 @@ def credits_text():
     for s, size, col in lines:
         if s:
             body += lettering(w / 2, y, s, w - 80, size, fill=col)
-        y += size * 1.6
+        y += size * 2.3
     body += cell(w / 2 - 200, y + 40, 400, chars.dog_sitting(0, 10))
     return svg_doc(w, h, body)
 
