@@ -357,7 +357,20 @@ def check_pictures():
         fail(f"tutorials/tutorials.json: {e}")
 
 
-def check_clip_node(name, clip, atlas_names, where):
+_ATLAS_NAMES = {}
+
+
+def atlas_names(stem):
+    """Frame names of an atlas referenced by a clip child (read once)."""
+    if stem not in _ATLAS_NAMES:
+        entries, _ = read_atlas(stem) if os.path.exists(p(stem + ".xml")) else (None, None)
+        if entries is None:
+            fail(f"clip atlas {stem}: missing")
+        _ATLAS_NAMES[stem] = {e["name"] for e in entries or []}
+    return _ATLAS_NAMES[stem]
+
+
+def check_clip_node(name, clip, atlas_names_here, where):
     if not isinstance(clip.get("frames"), int) or clip["frames"] < 1:
         fail(f"{where}: 'frames' must be a positive integer")
     for label, frame in (clip.get("labels") or {}).items():
@@ -366,13 +379,14 @@ def check_clip_node(name, clip, atlas_names, where):
     for ch in clip.get("children", []):
         cw = f"{where}/{ch.get('name')}"
         if "clip" in ch:
-            check_clip_node(ch.get("name"), ch["clip"], atlas_names, cw)
+            check_clip_node(ch.get("name"), ch["clip"], atlas_names_here, cw)
+        names = atlas_names(ch["atlas"]) if "atlas" in ch else atlas_names_here
         for k in ch.get("keys", []):
             if not 1 <= k.get("frame", 0) <= clip.get("frames", 0):
                 fail(f"{cw}: key on frame {k.get('frame')} outside the timeline")
             fn = k.get("frameName")
-            if fn is not None and fn not in atlas_names:
-                fail(f"{cw}: frame {fn!r} not in the clip's atlas")
+            if fn is not None and fn not in names:
+                fail(f"{cw}: frame {fn!r} not in its atlas")
 
 
 def check_clips():

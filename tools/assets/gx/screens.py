@@ -52,7 +52,9 @@ def cave_backdrop(seed, top="#3a2a3a", bottom="#1c1420", w=W2, h=H2):
         ww = rnd.uniform(20, 60)
         hh = rnd.uniform(60, 200)
         out += path(f"M{x - ww:.0f},0 Q{x:.0f},{hh * 0.5:.0f} {x:.0f},{hh:.0f} Q{x:.0f},{hh * 0.5:.0f} {x + ww:.0f},0 Z",
-                    mix(top, "#000000", 0.35), sw=4)
+                    mix(top, "#ffffff", 0.12), sw=4)
+        out += path(f"M{x - ww * 0.5:.0f},0 Q{x - ww * 0.15:.0f},{hh * 0.45:.0f} {x - ww * 0.05:.0f},{hh * 0.8:.0f}",
+                    "none", stroke=mix(top, "#ffffff", 0.3), sw=4)
     return out
 
 
@@ -137,8 +139,8 @@ def tiles():
             + rect(20, 16, 180, 50, "#c9beb4", rx=22, sw=0, extra='opacity="0.7"')
             + rect(8, 150, 204, 42, "#7d7269", rx=20, sw=0, extra='opacity="0.5"')
             + rect(8, 8, 204, 184, "none", rx=34, sw=7))
-    plate_body = (rect(10, 10, 380, 200, "#fff4dc", rx=60, sw=10)
-                  + rect(28, 26, 344, 60, "#ffffff", rx=30, sw=0, extra='opacity="0.7"'))
+    plate_body = (rect(10, 10, 380, 200, "#6b4a34", rx=60, sw=10)
+                  + rect(28, 26, 344, 60, "#8a6446", rx=30, sw=0, extra='opacity="0.8"'))
     lock = (path("M42,76 L42,48 Q42,14 76,14 Q110,14 110,48 L110,76", "none", sw=22)
             + path("M42,76 L42,48 Q42,14 76,14 Q110,14 110,48 L110,76", "none", stroke="#b9c1cc", sw=12)
             + rect(20, 70, 112, 82, "#ffcf3d", rx=16, sw=6)
