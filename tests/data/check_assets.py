@@ -240,6 +240,18 @@ def check_maze():
                 fail(f"atlases/static/idle: {n} is not 126 x 126")
             if n[0] in "us" and frame_pixels(img, e)[..., 3].min() < 255:
                 fail(f"atlases/static/idle: {n} must be opaque")
+        # unbreakable walls also border the maze: any two of a theme must meet without a seam
+        for theme in ("blue", "yellow", "lava"):
+            walls = [frame_pixels(img, names[f"u_{theme}_{v}"]).astype(int) for v in (1, 2, 3)
+                     if f"u_{theme}_{v}" in names]
+            for a in walls:
+                for b in walls:
+                    if max(np.abs(a[:, -1] - b[:, 0]).max(), np.abs(a[-1] - b[0]).max()) > 24:
+                        fail(f"atlases/static/idle: u_{theme}_* walls do not tile seamlessly")
+                        break
+                else:
+                    continue
+                break
 
 
 def check_fonts():
