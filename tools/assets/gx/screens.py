@@ -72,15 +72,24 @@ def lava_background():
 
 def first_background():
     body = cave_backdrop(7, "#2e3a52", "#161c2a")
-    # cave mouth to the right, lava below it
+    # far wall of the cavern the menu opens onto, warm with the lava's light
+    body += path("M520,700 Q600,380 900,330 Q1250,290 1420,420 Q1560,520 1600,600 L1600,760 L520,760 Z",
+                 "#3a2e3a", stroke="none", sw=0, extra='opacity="0.7"')
     body += glow(1200, 820, 700, "#ff8c1a", 0.5, "g2")
     body += (f"<defs>{lin_grad('lv2', '#ffd24a', '#e8560f')}</defs>"
-             + path("M640,760 Q900,700 1200,720 T1600,700 L1600,960 L640,960 Z", "url(#lv2)", sw=6))
+             + path("M480,770 Q900,700 1200,720 T1600,700 L1600,960 L480,960 Z", "url(#lv2)", sw=6))
     for k in range(8):
         body += ellipse(720 + k * 110, 800 + (k % 3) * 40, 60, 8, "#fff2a8", sw=0, extra='opacity="0.4"')
-    # foreground rock on the left where the buttons sit
+    # rocks standing in the lava
+    for x, y, r in ((1480, 740, 70), (900, 735, 40)):
+        body += path(pieces.blob(x, y, r, 8, int(x), 0.25), "#3a2a2a", sw=6)
+        body += path(pieces.blob(x - r * 0.25, y - r * 0.3, r * 0.45, 6, int(y), 0.2), "#5a4040", sw=0)
+    # foreground rock on the left where the buttons sit, with a few faint crystals
     body += path("M0,520 Q200,480 420,560 Q600,640 660,960 L0,960 Z", "#2a2a3a", sw=6)
     body += path("M0,600 Q180,560 360,620", "none", stroke="#3e3e54", sw=10)
+    for k, (x, y) in enumerate(((120, 560), (330, 600), (520, 800))):
+        body += g(cell(0, 0, 128, pieces.crystal(pieces.GEMS[(k * 3 + 4) % 8], "a")),
+                  f"translate({x - 64} {y - 100}) scale(0.9)", extra='opacity="0.55"')
     body += path("M1600,0 L1600,420 Q1450,380 1380,260 Q1320,120 1400,0 Z", "#20222e", sw=6)
     return svg_doc(W2, H2, body)
 
