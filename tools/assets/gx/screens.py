@@ -22,18 +22,20 @@ def glow(x, y, r, col, op, gid):
             f'<circle cx="{x:.0f}" cy="{y:.0f}" r="{r:.0f}" fill="url(#{gid})"/>')
 
 
-def lava_lake(y0, w, h, seed=1, bright=1.0):
+def lava_lake(y0, w, h, seed=1, bright=1.0, top="#f7a53a", bottom="#a8320a"):
+    """A lava lake from y0 down, kept deep and warm rather than glaring, so what stands on it
+    still reads; its outline runs only along the shore."""
     rnd = random.Random(seed)
-    out = (f"<defs>{lin_grad('lv', '#ffd24a', '#e8560f')}</defs>"
-           + path(f"M0,{y0 + 20} Q{w * 0.25},{y0 - 10} {w * 0.5},{y0 + 10} T{w},{y0} L{w},{h} L0,{h} Z",
-                  "url(#lv)", sw=6))
+    out = (f"<defs>{lin_grad('lv', top, bottom)}</defs>"
+           + path(f"M-10,{y0 + 20} Q{w * 0.25},{y0 - 10} {w * 0.5},{y0 + 10} T{w + 10},{y0} "
+                  f"L{w + 10},{h + 10} L-10,{h + 10} Z", "url(#lv)", sw=6))
     for k in range(14):
         x = rnd.uniform(0, w)
         y = rnd.uniform(y0 + 40, h - 20)
-        out += ellipse(x, y, rnd.uniform(40, 120), rnd.uniform(6, 14), "#fff2a8", sw=0,
-                       extra=f'opacity="{0.35 * bright:.2f}"')
-        out += ellipse(x + 60, y + 20, rnd.uniform(30, 80), rnd.uniform(5, 10), "#c2400e", sw=0,
-                       extra='opacity="0.4"')
+        out += ellipse(x, y, rnd.uniform(40, 120), rnd.uniform(6, 14), "#ffe08a", sw=0,
+                       extra=f'opacity="{0.3 * bright:.2f}"')
+        out += ellipse(x + 60, y + 20, rnd.uniform(30, 80), rnd.uniform(5, 10), "#8a2a08", sw=0,
+                       extra='opacity="0.35"')
     return out
 
 
