@@ -393,6 +393,9 @@ def check_clip_node(name, clip, atlas_names_here, where):
         if "clip" in ch:
             check_clip_node(ch.get("name"), ch["clip"], atlas_names_here, cw)
         names = atlas_names(ch["atlas"]) if "atlas" in ch else atlas_names_here
+        frames = [k.get("frame", 0) for k in ch.get("keys", [])]
+        if frames != sorted(frames):
+            fail(f"{cw}: keys are not in frame order")
         for k in ch.get("keys", []):
             if not 1 <= k.get("frame", 0) <= clip.get("frames", 0):
                 fail(f"{cw}: key on frame {k.get('frame')} outside the timeline")
