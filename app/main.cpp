@@ -1,15 +1,13 @@
-// gorvix: opens the game's window. For now it shows a placeholder scene; the application
-// object takes over here once it exists.
+// gorvix: the game. Opens the window, starts the application on the main menu and runs the
+// loop until the window is closed or Back is pressed on the first screen.
+#include "GorvixApp.h"
 #include "platform/app/Runtime.h"
 #include "platform/core/Log.h"
-#include "platform/display/Shape.h"
-#include "platform/display/Sprite.h"
-#include "platform/display/TouchEvent.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
-#include <string>
 
 using namespace platform;
 
@@ -17,34 +15,6 @@ namespace {
 int usage() {
     std::cerr << "usage: gorvix [--size WxH] [--dpi N]\n";
     return 2;
-}
-
-/// A square that follows a sine path each frame and a button that changes colour when tapped,
-/// so frames, drawing and input can be seen working.
-void placeholderScene(Runtime& runtime) {
-    Stage& stage = runtime.stage();
-    stage.setColor(0x102030);
-    auto* mover = stage.addChild(std::make_unique<Shape>());
-    mover->graphics().beginFill(0xFFB300);
-    mover->graphics().drawRect(-20, -20, 40, 40);
-    mover->setY(stage.stageHeight() / 3.0);
-    auto* button = stage.addChild(std::make_unique<Sprite>());
-    button->setPosition(stage.stageWidth() / 2.0 - 80, stage.stageHeight() * 0.6);
-    auto paint = [button](std::uint32_t rgb) {
-        button->graphics().clear();
-        button->graphics().beginFill(rgb);
-        button->graphics().drawRect(0, 0, 160, 60);
-    };
-    paint(0x43A047);
-    button->addEventListener(TouchEvent::TOUCH_TAP, [paint, on = false](Event&) mutable {
-        on = !on;
-        paint(on ? 0xE53935 : 0x43A047);
-    });
-    stage.addEventListener(Event::ENTER_FRAME, [mover, &runtime, &stage](Event&) {
-        double t = runtime.clock().nowMs() / 1000.0;
-        mover->setX(stage.stageWidth() * (0.5 + 0.4 * std::sin(t)));
-        mover->setRotation(t * 90);
-    });
 }
 } // namespace
 
@@ -64,8 +34,11 @@ int main(int argc, char** argv) {
         }
     }
     try {
+        options.paths = Paths::fromEnvironment(argv[0]);
+        options.settings = Settings::load(options.paths->assets / "settings.default.json",
+                                          options.paths->settingsFile);
         Runtime runtime(options);
-        placeholderScene(runtime);
+        GorvixApp app(runtime, {});
         return runtime.run();
     } catch (const std::exception& e) {
         Log::error(e.what());

@@ -23,18 +23,25 @@ platform::SeededRandom makeRandom(const std::optional<std::uint64_t>& seed) {
 }
 } // namespace
 
-double AppServices::RuntimeMetrics::width() const { return m_runtime.stage().stageWidth(); }
-double AppServices::RuntimeMetrics::height() const { return m_runtime.stage().stageHeight(); }
-double AppServices::RuntimeMetrics::dpi() const { return m_runtime.systemInfo().dpi; }
+double AppServices::RuntimeMetrics::width() const {
+    return m_runtime.stage().stageWidth();
+}
+double AppServices::RuntimeMetrics::height() const {
+    return m_runtime.stage().stageHeight();
+}
+double AppServices::RuntimeMetrics::dpi() const {
+    return m_runtime.systemInfo().dpi;
+}
 
 AppServices::AppServices(platform::Runtime& runtime, Options options)
-    : m_runtime(runtime), m_stores(runtime.paths().data),
-      m_files(runtime.paths().assets, runtime.scheduler()), m_storage(runtime.paths().data),
-      m_audio(std::move(options.audio)), m_http(std::move(options.http)),
-      m_opener(runtime.paths().assets), m_random(makeRandom(options.seed)), m_metrics(runtime) {
+    : m_runtime(runtime), m_stores(options.dataDir.value_or(runtime.paths().data)),
+      m_files(runtime.paths().assets, runtime.scheduler()),
+      m_storage(options.dataDir.value_or(runtime.paths().data)), m_audio(std::move(options.audio)),
+      m_http(std::move(options.http)), m_opener(runtime.paths().assets),
+      m_random(makeRandom(options.seed)), m_metrics(runtime) {
     if (!m_audio)
         m_audio = std::make_unique<platform::SdlMixerAudioBackend>(runtime.scheduler(),
-                                                                  runtime.paths().assets);
+                                                                   runtime.paths().assets);
     if (!m_http)
         m_http = std::make_unique<platform::CurlHttpClient>(runtime.scheduler());
     m_httpTask = runtime.addTurnTask([this] { m_http->poll(); });
@@ -52,11 +59,9 @@ void AppServices::configureStatics() {
     gorvix::Helper::init(m_stores);
     mobile::Device::setVersionText(system.os);
 
-    m_extensions.registerContext(openfile::OpenFileLibrary::CONTEXT_ID,
-                                 [this](const std::string&) {
-                                     return std::make_shared<openfile::DesktopOpenFileContext>(
-                                         m_opener);
-                                 });
+    m_extensions.registerContext(openfile::OpenFileLibrary::CONTEXT_ID, [this](const std::string&) {
+        return std::make_shared<openfile::DesktopOpenFileContext>(m_opener);
+    });
     deviceid::DeviceIdLibrary::setRegistry(&m_extensions);
     openfile::OpenFileLibrary::setRegistry(&m_extensions);
 

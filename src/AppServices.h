@@ -15,7 +15,9 @@
 #include "platform/storage/PackagedFiles.h"
 #include "platform/storage/StoreRegistry.h"
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 
 /// Everything the game runs on, made once per run over the runtime: stores, packaged files, the
 /// app's storage folder, sound, the network, the document and browser openers, the extension
@@ -31,6 +33,8 @@ public:
         std::unique_ptr<platform::IHttpClient> http;
         /// Seeds the random source; from the system when absent.
         std::optional<std::uint64_t> seed;
+        /// Keeps the player's data here instead of the runtime's data folder (snapshots).
+        std::optional<std::filesystem::path> dataDir;
     };
 
     explicit AppServices(platform::Runtime& runtime, Options options = {});

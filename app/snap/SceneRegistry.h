@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@ namespace gorvix::snap {
 struct SceneContext {
     platform::Runtime& runtime;
     std::vector<std::string> args;
+    /// Whatever the scene must keep alive until the picture is taken (an application, say);
+    /// released before the runtime.
+    std::shared_ptr<void> keep;
 };
 
 /// Named scenes for tools/snap. Scenes register themselves from their own files with

@@ -63,7 +63,8 @@ std::optional<std::string> ActionsHandler::ratingLink() const {
     if (f == "nook")
         return setting("stores.nookLinkManagerLink") + setting("stores.nookLinkManagerId");
     if (Device::os() == Device::IOS) {
-        bool paid = !setting("system.appId").empty() && setting("system.appId") == setting("stores.paidAppId");
+        bool paid = !setting("system.appId").empty() &&
+                    setting("system.appId") == setting("stores.paidAppId");
         return setting("stores.itunesLink") +
                setting(paid ? "stores.iosPaidStoreId" : "stores.iosFreeStoreId");
     }

@@ -11,11 +11,20 @@ namespace gorvix {
 RateAppController::RateAppController(IGameData& gameData, platform::LocalStore& rateSo,
                                      const platform::IClock& clock,
                                      std::function<void()> openRatePopup)
-    : m_gameData(gameData), m_rateSo(rateSo), m_clock(clock),
+    : m_gameData(&gameData), m_rateSo(&rateSo), m_clock(clock),
       m_openRatePopup(std::move(openRatePopup)) {}
 
+RateAppController::RateAppController(const platform::IClock& clock,
+                                     std::function<void()> openRatePopup)
+    : m_clock(clock), m_openRatePopup(std::move(openRatePopup)) {}
+
+void RateAppController::setCollaborators(IGameData& gameData, platform::LocalStore& rateSo) {
+    m_gameData = &gameData;
+    m_rateSo = &rateSo;
+}
+
 int RateAppController::readInt(const char* key, int fallback) const {
-    auto v = m_rateSo.get(key);
+    auto v = m_rateSo->get(key);
     if (!v || !v->is_number())
         return fallback;
     double d = v->get<double>();
@@ -26,13 +35,13 @@ int RateAppController::readInt(const char* key, int fallback) const {
 }
 
 double RateAppController::readNumber(const char* key, double fallback) const {
-    auto v = m_rateSo.get(key);
+    auto v = m_rateSo->get(key);
     return v && v->is_number() ? v->get<double>() : fallback;
 }
 
 std::string RateAppController::currentVersion() const {
     std::string text;
-    for (auto part : m_gameData.version()) {
+    for (auto part : m_gameData->version()) {
         if (!text.empty())
             text += ".";
         text += std::to_string(part);
@@ -43,7 +52,7 @@ std::string RateAppController::currentVersion() const {
 void RateAppController::postConstruct() {
     double lastShown = readNumber(ID_LAST_SHOWN, 0);
     int status = readInt(ID_RATE_STATUS, RATE_REMIND_ME);
-    auto stored = m_rateSo.get(ID_VERSION);
+    auto stored = m_rateSo->get(ID_VERSION);
     bool sameVersion =
         stored && stored->is_string() && stored->get<std::string>() == currentVersion();
     double now = static_cast<double>(m_clock.epochMs());
@@ -55,9 +64,9 @@ void RateAppController::postConstruct() {
 
 void RateAppController::markRatingRequired() {
     m_ratePopupRequired = true;
-    for (const auto& key : m_rateSo.keys())
-        m_rateSo.remove(key);
-    m_rateSo.flush();
+    for (const auto& key : m_rateSo->keys())
+        m_rateSo->remove(key);
+    m_rateSo->flush();
 }
 
 void RateAppController::bindHandlers(platform::EventDispatcher& shared) {
@@ -74,8 +83,8 @@ void RateAppController::bindHandlers(platform::EventDispatcher& shared) {
 void RateAppController::onGameViewAdded() {
     if (!m_ratePopupRequired)
         return;
-    m_rateSo.set(ID_TIMES_PLAYED, readInt(ID_TIMES_PLAYED, 0) + 1);
-    m_rateSo.flush();
+    m_rateSo->set(ID_TIMES_PLAYED, readInt(ID_TIMES_PLAYED, 0) + 1);
+    m_rateSo->flush();
 }
 
 bool RateAppController::showRateAppPopup() {
@@ -86,18 +95,18 @@ bool RateAppController::showRateAppPopup() {
     // Without a popup to open, answering true would leave the caller waiting for ever.
     if (!m_openRatePopup)
         return false;
-    m_rateSo.set(ID_VERSION, currentVersion());
-    m_rateSo.set(ID_LAST_SHOWN, static_cast<double>(m_clock.epochMs()));
-    m_rateSo.set(ID_TIMES_PLAYED, 0);
-    m_rateSo.flush();
+    m_rateSo->set(ID_VERSION, currentVersion());
+    m_rateSo->set(ID_LAST_SHOWN, static_cast<double>(m_clock.epochMs()));
+    m_rateSo->set(ID_TIMES_PLAYED, 0);
+    m_rateSo->flush();
     m_ratePopupRequired = false;
     m_openRatePopup();
     return true;
 }
 
 void RateAppController::setStatus(int status) {
-    m_rateSo.set(ID_RATE_STATUS, status);
-    m_rateSo.flush();
+    m_rateSo->set(ID_RATE_STATUS, status);
+    m_rateSo->flush();
 }
 
 } // namespace gorvix

@@ -30,6 +30,9 @@ public:
 
     RateAppController(IGameData& gameData, platform::LocalStore& rateSo,
                       const platform::IClock& clock, std::function<void()> openRatePopup);
+    /// Made by the container, which gives the game data and the rate store afterwards.
+    RateAppController(const platform::IClock& clock, std::function<void()> openRatePopup);
+    void setCollaborators(IGameData& gameData, platform::LocalStore& rateSo);
 
     /// Decides whether a prompt is due in this run.
     void postConstruct();
@@ -52,8 +55,8 @@ private:
     double readNumber(const char* key, double fallback) const;
     std::string currentVersion() const;
 
-    IGameData& m_gameData;
-    platform::LocalStore& m_rateSo;
+    IGameData* m_gameData = nullptr;
+    platform::LocalStore* m_rateSo = nullptr;
     const platform::IClock& m_clock;
     std::function<void()> m_openRatePopup;
     bool m_ratePopupRequired = false;

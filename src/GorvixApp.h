@@ -1,0 +1,44 @@
+#pragma once
+
+#include "AppServices.h"
+#include "Gorvix.h"
+#include "platform/inject/Injector.h"
+#include "platform/ui/UIContext.h"
+
+#include <memory>
+
+/// The whole program over one runtime: the services, the bean container with its beans, the UI
+/// context and the application object on the stage. The executable makes one; scenario tests
+/// make one headless.
+class GorvixApp {
+public:
+    struct Options {
+        AppServices::Options services;
+        /// The first view; the main menu unless a test starts elsewhere.
+        platform::ViewClass firstView;
+    };
+
+    GorvixApp(platform::Runtime& runtime, Options options);
+    ~GorvixApp();
+    GorvixApp(const GorvixApp&) = delete;
+    GorvixApp& operator=(const GorvixApp&) = delete;
+
+    AppServices& services() { return *m_services; }
+    platform::Injector& injector() { return *m_injector; }
+    platform::UIContext& ui() { return *m_ui; }
+    Gorvix& application() { return *m_application; }
+    platform::ViewNavigator* navigator() const { return m_application->navigator(); }
+
+    /// The main menu's view class (a stand-in until the menus are built).
+    static platform::ViewClass mainMenu();
+
+private:
+    void usePictureRegistry();
+
+    platform::Runtime& m_runtime;
+    std::unique_ptr<AppServices> m_services;
+    std::unique_ptr<platform::Injector> m_injector;
+    std::unique_ptr<platform::UIContext> m_ui;
+    Gorvix* m_application = nullptr;
+    std::vector<platform::ScopedListener> m_listeners;
+};

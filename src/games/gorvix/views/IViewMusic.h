@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace gorvix {
+
+/// A view that names the music looping while it is shown (a catalogue name). Views that do not
+/// implement it have no music: the app music stops while they are shown.
+class IViewMusic {
+public:
+    virtual ~IViewMusic() = default;
+    virtual std::string music() const = 0;
+};
+
+/// Marks the main menu, whose back key the application guards.
+class IMainMenuView {
+public:
+    virtual ~IMainMenuView() = default;
+};
+
+} // namespace gorvix
