@@ -192,3 +192,20 @@ TEST_F(Http, APictureRedirectToALocalFileIsRefused) {
 TEST_F(Http, ALineBreakInTheContentTypeIsAMisuse) {
     EXPECT_THROW(http.post(server.url("/x"), "", "text/plain\r\nX-Evil: 1"), std::invalid_argument);
 }
+
+TEST_F(Http, APictureLargerThanTheCapIsAnIoError) {
+    CurlHttpClient::Options small = options;
+    small.maxPictureBytes = 64;
+    CurlHttpClient capped{scheduler, small};
+    std::vector<std::string> results;
+    capped.addEventListener(HttpEvent::COMPLETE, [&](Event& e) { results.push_back(e.type()); });
+    capped.addEventListener(HttpEvent::IO_ERROR, [&](Event& e) { results.push_back(e.type()); });
+    server.route("/big.png",
+                 Response::answer(200, readFile(GORVIX_FIXTURES "/net/tiny.png"), "image/png"));
+    capped.getPicture(server.url("/big.png"));
+    for (int waited = 0; waited < 5000 && results.empty(); waited += 10) {
+        capped.waitForActivity(10);
+        capped.poll();
+    }
+    EXPECT_EQ(results, std::vector<std::string>{HttpEvent::IO_ERROR});
+}
