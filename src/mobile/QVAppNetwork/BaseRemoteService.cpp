@@ -2,6 +2,7 @@
 
 #include "mobile/QVAppNetwork/JSONRpcProxyImpl.h"
 #include "mobile/QVAppNetwork/StatsEventFactory.h"
+#include "mobile/QVAppNetwork/util/DeviceInfo.h"
 
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
@@ -119,6 +120,10 @@ std::string BaseRemoteService::getHmac(const nlohmann::json& params) {
     return hmacMd5Hex(s_appSecret.value_or(""), makeString(params));
 }
 
+nlohmann::json BaseRemoteService::deviceInfo() {
+    return DeviceInfo::getInfoObject();
+}
+
 IJSONRpcProxy& BaseRemoteService::RPCProxy() {
     if (!s_proxy)
         s_proxy = std::make_unique<JSONRpcProxyImpl>(s_transport);
@@ -132,9 +137,12 @@ void BaseRemoteService::initApp(int appId, const std::optional<std::string>& app
     s_appId = appId;
     s_appSecret = appSecret;
     RPCProxy().setServerURL(endpoint.value_or(s_defaultEndpoint));
-    if (s_statsEnvironment)
+    if (s_statsEnvironment) {
+        if (!s_statsEnvironment->deviceInfo)
+            s_statsEnvironment->deviceInfo = [] { return deviceInfo(); };
         s_stats = std::make_unique<Stats>(RPCProxy(), *s_statsEnvironment, s_appId,
                                           [](const nlohmann::json& p) { return getHmac(p); });
+    }
 }
 
 void BaseRemoteService::userAction() {

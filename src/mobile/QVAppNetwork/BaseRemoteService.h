@@ -23,6 +23,9 @@ public:
     static int appId() { return s_appId; }
     static bool started() { return s_appSecret.has_value(); }
 
+    /// The device record of this device, made anew on each read.
+    static nlohmann::json deviceInfo();
+
     /// The single client, made on first use.
     static IJSONRpcProxy& RPCProxy();
 

@@ -3,26 +3,13 @@
 #include "mobile/QVAppNetwork/StatsEventFactory.h"
 #include "mobile/QVAppNetwork/events/JSONRpcEvent.h"
 #include "mobile/QVAppNetwork/util/JsonTruth.h"
+#include "mobile/QVAppNetwork/util/Latin1.h"
 
 namespace mobile {
 
 using nlohmann::json;
 
 namespace {
-
-// The file was once written as single-byte text; read every byte as a Latin-1 character.
-std::string latin1ToUtf8(const std::string& bytes) {
-    std::string out;
-    for (unsigned char c : bytes) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
 
 json signedParams(json object, const std::function<std::string(const json&)>& sign) {
     object["hmac3"] = sign(object);
@@ -73,6 +60,7 @@ void Stats::readFile() {
     auto bytes = m_env.readFile();
     if (!bytes)
         return;
+    // The file was once written as single-byte text: every byte is a Latin-1 character.
     json file = json::parse(latin1ToUtf8(*bytes), nullptr, false);
     if (file.is_discarded() || !file.is_object())
         return;

@@ -1,12 +1,25 @@
 #include "platform/display/DisplayObject.h"
 
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/FilterCache.h"
 #include "platform/display/Stage.h"
 
 namespace platform {
 
 DisplayObject::DisplayObject() = default;
 DisplayObject::~DisplayObject() = default;
+
+void DisplayObject::setColorMatrixFilter(std::optional<ColorMatrix> matrix) {
+    m_colorMatrix = matrix;
+    if (!matrix)
+        m_filterCache.reset();
+}
+
+DisplayObject::FilterCache& DisplayObject::filterCache() const {
+    if (!m_filterCache)
+        m_filterCache = std::make_unique<FilterCache>();
+    return *m_filterCache;
+}
 
 EventDispatcher* DisplayObject::bubbleParent() const {
     return m_parent;

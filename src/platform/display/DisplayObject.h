@@ -5,6 +5,8 @@
 #include "platform/display/Geometry.h"
 #include "platform/display/Matrix.h"
 
+#include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -65,6 +67,16 @@ public:
     /// drawn and can be touched. None by default.
     const std::optional<Rect>& maskRect() const { return m_maskRect; }
     void setMaskRect(std::optional<Rect> rect) { m_maskRect = rect; }
+
+    /// A 4 x 5 colour matrix (as Texture::applyColorMatrix) applied to the object's whole
+    /// picture, children included: it is drawn into a picture of its own each frame, which the
+    /// matrix then changes. Meant for small objects (a greyed-out button). None by default.
+    using ColorMatrix = std::array<double, 20>;
+    const std::optional<ColorMatrix>& colorMatrixFilter() const { return m_colorMatrix; }
+    void setColorMatrixFilter(std::optional<ColorMatrix> matrix);
+    /// The filtered picture kept between frames; for the renderer.
+    struct FilterCache;
+    FilterCache& filterCache() const;
 
     /// False: the object itself never becomes the target of pointer events (its children still
     /// may). Objects that are not interactive by nature (bitmaps, shapes) pass their hits to
@@ -143,6 +155,8 @@ private:
     bool m_mouseEnabled = true;
     ColorTransform m_colorTransform;
     std::optional<Rect> m_maskRect;
+    std::optional<ColorMatrix> m_colorMatrix;
+    mutable std::unique_ptr<FilterCache> m_filterCache;
     DisplayObjectContainer* m_parent = nullptr;
 };
 

@@ -21,7 +21,8 @@ public:
         std::uint32_t color; ///< 0xRRGGBB
         double alpha;
     };
-    /// `matrix` maps the picture's pixels into local space; with `repeat` it tiles everywhere.
+    /// `matrix` maps the picture's pixels into local space (its scale, mirroring included, and
+    /// offset; a rotation in it is not drawn); with `repeat` the picture tiles everywhere.
     struct BitmapFill {
         std::shared_ptr<Texture> texture;
         Matrix matrix;

@@ -11,6 +11,11 @@ Matrix Matrix::compose(double x, double y, double scaleX, double scaleY, double 
         return {scaleX, 0, 0, scaleY, x, y};
     double r = degrees * std::numbers::pi / 180.0;
     double cs = std::cos(r), sn = std::sin(r);
+    // Quarter turns exactly, so a half turn stays a plain mirrored copy when drawn.
+    if (std::fmod(degrees, 90.0) == 0) {
+        cs = std::round(cs);
+        sn = std::round(sn);
+    }
     return {cs * scaleX, sn * scaleX, -sn * scaleY, cs * scaleY, x, y};
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/FilterCache.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/Texture.h"
 
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <stdexcept>
 
 namespace platform {
@@ -79,8 +81,19 @@ void Renderer::renderFrame(const DisplayObject& root, std::uint32_t clearArgb) {
     SDL_Color c = toColor(clearArgb);
     m_clips.clear();
     applyClip();
-    SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
-    SDL_RenderClear(m_renderer);
+    int w = 0, h = 0;
+    SDL_RenderGetLogicalSize(m_renderer, &w, &h);
+    if (w > 0 && h > 0) {
+        // Letterbox bars stay black; the background colour fills the logical screen only.
+        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(m_renderer);
+        SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+        SDL_Rect all{0, 0, w, h};
+        SDL_RenderFillRect(m_renderer, &all);
+    } else {
+        SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderClear(m_renderer);
+    }
     drawTree(root);
 }
 
@@ -114,6 +127,17 @@ void Renderer::drawNode(const DisplayObject& node, const Matrix& parent,
     }
     m_matrix = m;
     m_color = c;
+    // A filtered object is drawn as its filtered picture; a capture of the object itself (not
+    // placed) leaves its filter out, as its placement.
+    if (includeOwnPlacement && node.colorMatrixFilter()) {
+        auto& cache = node.filterCache();
+        if (const Texture* picture = cache.update(node)) {
+            m_matrix = m;
+            m_color = c;
+            drawTexture(*picture, picture->bounds(), cache.bounds, false);
+        }
+        return;
+    }
     bool clipped = false;
     if (node.maskRect()) {
         if (!pushClip(*node.maskRect()))
@@ -186,7 +210,25 @@ void Renderer::drawQuad(SDL_Texture* texture, int texW, int texH, const Rect& sr
         SDL_RenderCopyExF(m_renderer, texture, &s, &d, 0, nullptr, SDL_RendererFlip(flip));
         return;
     }
-    // Rotated or skewed: two textured triangles.
+    double det = m.a * m.d - m.b * m.c;
+    if (texture && std::fabs(m.a * m.c + m.b * m.d) < 1e-9 && det != 0) {
+        // Rotated (and maybe mirrored) without skew: a rotated copy. As a matrix this is a
+        // rotation by `angle` after a scale of (sx, sy), where sy < 0 means a mirror.
+        double sx = std::hypot(m.a, m.b), sy = det / sx;
+        double angle = std::atan2(m.b, m.a) * 180.0 / std::numbers::pi;
+        Point centre = m.transformPoint({dst.x + dst.width / 2, dst.y + dst.height / 2});
+        double w = sx * dst.width, h = std::fabs(sy) * dst.height;
+        SDL_FRect d{float(centre.x - w / 2), float(centre.y - h / 2), float(w), float(h)};
+        bool fy = flipY != (sy < 0);
+        int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
+        SDL_Rect s{int(std::lround(src.x)), int(std::lround(src.y)), int(std::lround(src.width)),
+                   int(std::lround(src.height))};
+        SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
+        SDL_SetTextureAlphaMod(texture, mod.a);
+        SDL_RenderCopyExF(m_renderer, texture, &s, &d, angle, nullptr, SDL_RendererFlip(flip));
+        return;
+    }
+    // Skewed (a rotated parent scaled unevenly), or a rotated fill: two triangles.
     Point p[4] = {m.transformPoint({dst.x, dst.y}), m.transformPoint({dst.right(), dst.y}),
                   m.transformPoint({dst.right(), dst.bottom()}),
                   m.transformPoint({dst.x, dst.bottom()})};

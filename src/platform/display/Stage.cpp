@@ -146,15 +146,18 @@ void Stage::touchMove(int id, double x, double y, bool primary) {
 }
 
 void Stage::touchEnd(int id, double x, double y, bool primary) {
+    endTouch(id, {x, y}, primary, true);
+}
+
+void Stage::endTouch(int id, Point at, bool primary, bool mayTap) {
     auto it = m_pointers.find(id);
     if (it == m_pointers.end())
         return;
-    Point at{x, y};
     Ref downRef = it->second.down;
     DisplayObject* hover = it->second.hover.get();
     m_pointers.erase(it);
 
-    DisplayObject* target = targetAt(x, y);
+    DisplayObject* target = targetAt(at.x, at.y);
     Ref targetRef{target, target->lifeToken()};
     sendPointer(TouchEvent::TOUCH_END, MouseEvent::MOUSE_UP, targetRef, id, at, primary, false);
 
@@ -162,7 +165,7 @@ void Stage::touchEnd(int id, double x, double y, bool primary) {
     // release, unless that is only the stage while they began on different objects.
     DisplayObject* down = downRef.get();
     target = targetRef.get();
-    if (down && target && down->stage() == this) {
+    if (mayTap && down && target && down->stage() == this) {
         std::vector<DisplayObject*> downChain = chainOf(down);
         DisplayObject* common = nullptr;
         for (DisplayObject* p = target; p; p = p->parent())
@@ -194,7 +197,7 @@ void Stage::cancelTouches() {
     for (auto& [id, p] : m_pointers)
         open.emplace_back(id, p.last);
     for (auto& [id, at] : open)
-        touchEnd(id, at.x, at.y, id == 0);
+        endTouch(id, at, id == 0, false);
 }
 
 bool Stage::sendKey(const char* type, std::uint32_t keyCode, std::uint32_t charCode, bool repeat) {
@@ -202,6 +205,10 @@ bool Stage::sendKey(const char* type, std::uint32_t keyCode, std::uint32_t charC
     if (!target)
         target = this;
     KeyboardEvent e(type, keyCode, charCode, repeat);
+    auto focusLife = target->lifeToken();
+    m_keyCapture.dispatchEvent(e);
+    if (e.propagationStopped() || focusLife.expired())
+        return !e.isDefaultPrevented();
     return target->dispatchEvent(e);
 }
 

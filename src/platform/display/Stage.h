@@ -32,6 +32,11 @@ public:
     DisplayObject* focus() const;
     void setFocus(DisplayObject* object);
 
+    /// Key events come here first, before the focus and the objects it bubbles through (the
+    /// capture phase of keys): a listener that stops propagation keeps the key from all of
+    /// them; preventDefault() here cancels the key's default action as anywhere else.
+    EventDispatcher& keyCapture() { return m_keyCapture; }
+
     /// The loop's scheduler, for objects that need call-later or delays; may be null.
     Scheduler* scheduler() const { return m_scheduler; }
     void setScheduler(Scheduler* scheduler) { m_scheduler = scheduler; }
@@ -50,7 +55,8 @@ public:
     /// Returns false when a listener prevented the key's default action.
     bool keyDown(std::uint32_t keyCode, std::uint32_t charCode = 0, bool repeat = false);
     bool keyUp(std::uint32_t keyCode, std::uint32_t charCode = 0);
-    /// Drops every touch in progress (the window lost focus); ends them where they last were.
+    /// Ends every touch in progress where it last was, without taps or clicks (the app went to
+    /// the background mid-gesture).
     void cancelTouches();
 
     /// Sent on the stage before any pointer press or key press is routed, so a listener sees
@@ -76,6 +82,7 @@ private:
     /// Sends roll-out/roll-over to the objects left and entered between two targets.
     void rollBetween(DisplayObject* from, DisplayObject* to, int touchPointID, bool mouse,
                      Point at);
+    void endTouch(int touchPointID, Point at, bool primary, bool mayTap);
     void hoverTo(Ref& hover, const Ref& target, int touchPointID, bool mouse, Point at);
     void sendPointer(const char* touchType, const char* mouseType, const Ref& target,
                      int touchPointID, Point at, bool primary, bool buttonDown);
@@ -88,6 +95,7 @@ private:
     double m_frameRate = 60;
     std::uint32_t m_color = 0;
     Ref m_focus;
+    EventDispatcher m_keyCapture;
     Scheduler* m_scheduler = nullptr;
     EventDispatcher* m_bubbleTarget = nullptr;
     std::map<int, Pointer> m_pointers;

@@ -152,3 +152,57 @@ TEST(Snapshot, DrawIntoAPictureBlendsOverItsPixels) {
     EXPECT_EQ(back->getPixel(0, 0), 0xFF000000u);
     EXPECT_TRUE(near(back->getPixel(3, 3), 0xFF808080));
 }
+
+TEST(Snapshot, ColorMatrixFilterGreysTheWholeObject) {
+    Stage stage(30, 10);
+    auto* button = stage.addChild(std::make_unique<Sprite>());
+    button->setX(10);
+    rect(*button, {0, 0, 5, 10}, 0xFF0000);
+    auto* icon = button->addChild(std::make_unique<Bitmap>(Texture::create(5, 10, 0xFF0000FF)));
+    icon->setX(5);
+    button->setColorMatrixFilter(Texture::greyMatrix());
+    rect(stage, {0, 0, 10, 10}, 0xFF0000); // a sibling stays in colour
+
+    auto pic = Snapshot::ofStage(stage);
+    EXPECT_EQ(pic->getPixel(5, 5), 0xFFFF0000u);
+    EXPECT_TRUE(near(pic->getPixel(12, 5), 0xFF4C4C4C));
+    EXPECT_TRUE(near(pic->getPixel(17, 5), 0xFF1D1D1D));
+    EXPECT_EQ(pic->getPixel(25, 5), 0xFF000000u);
+
+    // The filtered picture follows changes to the object.
+    icon->setVisible(false);
+    button->setColorMatrixFilter(std::nullopt);
+    pic = Snapshot::ofStage(stage);
+    EXPECT_EQ(pic->getPixel(12, 5), 0xFFFF0000u);
+    EXPECT_EQ(pic->getPixel(17, 5), 0xFF000000u);
+}
+
+TEST(Snapshot, RotatedBitmaps) {
+    Stage stage(20, 20);
+    // A half turn about (10, 10): the picture lies to the upper left, blue first.
+    auto* half = stage.addChild(std::make_unique<Bitmap>(redBlue()));
+    half->setPosition(10, 10);
+    half->setScale(4);
+    half->setRotation(180);
+    // A quarter turn about (14, 10): +x runs down, so red above blue.
+    auto* quarter = stage.addChild(std::make_unique<Bitmap>(redBlue()));
+    quarter->setPosition(14, 10);
+    quarter->setScale(4);
+    quarter->setRotation(90);
+    EXPECT_EQ(half->transformMatrix().b, 0);
+    // Mirrored, then a quarter turn about (2, 12): the picture runs upwards, blue above red.
+    auto* mirrored = stage.addChild(std::make_unique<Bitmap>(redBlue()));
+    mirrored->setPosition(2, 12);
+    mirrored->setScaleX(-4);
+    mirrored->setScaleY(4);
+    mirrored->setRotation(90);
+
+    auto pic = Snapshot::ofStage(stage);
+    EXPECT_EQ(pic->getPixel(3, 8), 0xFF0000FFu);
+    EXPECT_EQ(pic->getPixel(7, 8), 0xFFFF0000u);
+    EXPECT_EQ(pic->getPixel(12, 12), 0xFFFF0000u);
+    EXPECT_EQ(pic->getPixel(12, 16), 0xFF0000FFu);
+    EXPECT_EQ(pic->getPixel(12, 5), 0xFF000000u);
+    EXPECT_EQ(pic->getPixel(1, 10), 0xFFFF0000u);
+    EXPECT_EQ(pic->getPixel(1, 6), 0xFF0000FFu);
+}

@@ -120,6 +120,22 @@ TEST(StageInput, KeysGoToTheFocusAndBubbleCancelably) {
     EXPECT_FALSE(s.stage.keyDown(Keyboard::BACK));
     EXPECT_EQ(seen, (std::vector<std::string>{"activity", "stage:37", "activity", "b",
                                               "stage:16777238"}));
+    // The capture phase runs before the focus and can keep the key from it.
+    seen.clear();
+    ListenerId guard = s.stage.keyCapture().addEventListener(
+        KeyboardEvent::KEY_DOWN,
+        [&](Event& e) {
+            seen.push_back("capture");
+            if (static_cast<KeyboardEvent&>(e).keyCode == Keyboard::BACK)
+                e.stopPropagation();
+        },
+        30);
+    EXPECT_FALSE(s.stage.keyDown(Keyboard::UP));
+    EXPECT_TRUE(s.stage.keyDown(Keyboard::BACK));
+    EXPECT_EQ(seen, (std::vector<std::string>{"activity", "capture", "b", "stage:38", "activity",
+                                              "capture"}));
+    s.stage.keyCapture().removeEventListener(guard);
+
     // A focus that dies is forgotten.
     s.panel->removeChild(s.right);
     EXPECT_EQ(s.stage.focus(), nullptr);

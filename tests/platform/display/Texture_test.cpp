@@ -1,6 +1,7 @@
 #include "platform/display/Texture.h"
 #include "platform/display/TextureCache.h"
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -78,6 +79,22 @@ TEST(Texture, PngRoundTripAndSharedCache) {
     a.reset();
     cache.purge();
     EXPECT_EQ(cache.size(), 0u);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(Texture, ReadsJpegPictures) {
+    auto dir = std::filesystem::temp_directory_path() / "gorvix_texture_jpeg";
+    std::filesystem::create_directories(dir);
+    auto t = Texture::create(16, 8, 0xFF3080C0);
+    ASSERT_EQ(IMG_SaveJPG(t->surface(), (dir / "bg.jpg").c_str(), 95), 0) << IMG_GetError();
+    auto loaded = Texture::load(dir / "bg.jpg");
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->width(), 16);
+    EXPECT_EQ(loaded->height(), 8);
+    std::uint32_t p = loaded->getPixel(8, 4);
+    EXPECT_EQ(p >> 24, 0xFFu);
+    EXPECT_NEAR(int((p >> 16) & 0xFF), 0x30, 6);
+    EXPECT_NEAR(int(p & 0xFF), 0xC0, 6);
     std::filesystem::remove_all(dir);
 }
 

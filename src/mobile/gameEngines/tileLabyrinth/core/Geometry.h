@@ -1,0 +1,59 @@
+#pragma once
+
+namespace mobile {
+
+/// A point or a vector; in cells or in view pixels depending on who holds it.
+struct Point {
+    double x = 0;
+    double y = 0;
+
+    bool operator==(const Point&) const = default;
+};
+
+/// An axis-aligned rectangle; in cells or in view pixels depending on who holds it.
+struct Rect {
+    double x = 0;
+    double y = 0;
+    double width = 0;
+    double height = 0;
+
+    double left() const { return x; }
+    double top() const { return y; }
+    double right() const { return x + width; }
+    double bottom() const { return y + height; }
+    bool operator==(const Rect&) const = default;
+};
+
+/// Point and rectangle arithmetic shared by the engine and the game, kept in one place so that
+/// every piece measures the maze the same way.
+class Geometry {
+public:
+    static constexpr double GEOMETRIC_EPSILON = 1e-7;
+
+    static double length(const Point& v);
+    static Point sum(const Point& a, const Point& b) { return {a.x + b.x, a.y + b.y}; }
+    static Point difference(const Point& a, const Point& b) { return {a.x - b.x, a.y - b.y}; }
+    static Point copy(const Point& p) { return p; }
+    static double dot(const Point& a, const Point& b) { return a.x * b.x + a.y * b.y; }
+    static Point scale(const Point& v, double s) { return {v.x * s, v.y * s}; }
+    static Rect copyRect(const Rect& r) { return r; }
+    static Point topLeft(const Rect& r) { return {r.x, r.y}; }
+    static bool isSmall(double v);
+
+    /// How far p has come along the line from a to b, as a fraction of |b - a|; not a number
+    /// when a and b coincide (there is no line to measure along).
+    static double simpleRatio(const Point& a, const Point& p, const Point& b);
+
+    /// The largest square cell that fits columns x rows (plus a margin of cells on every side)
+    /// into r, and the maze rectangle of those cells centred in r. An empty grid or an empty r
+    /// gives cells of size 0 rather than a division by zero.
+    static Rect calcTileRect(const Rect& r, int columns, int rows, double margin);
+    /// The cell size calcTileRect works with.
+    static unsigned calcTileSize(const Rect& r, int columns, int rows, double margin);
+
+    /// r scaled uniformly so that it covers inner (grown by margin) completely, centred on inner.
+    /// An empty r cannot be scaled up: the answer is then an empty rectangle at inner's centre.
+    static Rect fitOutsideRect(const Rect& r, const Rect& inner, double margin);
+};
+
+} // namespace mobile

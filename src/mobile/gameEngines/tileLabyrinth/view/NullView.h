@@ -1,0 +1,48 @@
+#pragma once
+
+#include "mobile/gameEngines/tileLabyrinth/view/IView.h"
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace mobile {
+
+/// A view that draws nothing but keeps and advances its visuals like the real one, so that the
+/// rules run headless (tests, benchmarks, level checking) with animation ends still arriving.
+class NullView : public IView {
+public:
+    void init(IViewContainer* container, const Rect& mazeRect, unsigned planes) override;
+    void done() override;
+    void createDebugPlane() override { ++m_debugPlaneRequests; }
+    Rect bounds() const override { return {0, 0, m_viewRect.width, m_viewRect.height}; }
+    void registerVisual(std::shared_ptr<IVisual> visual, double x, double y) override;
+    void unregisterVisual(IVisual& visual) override;
+    void togglePause(bool paused) override;
+    void enterFrame(double time) override;
+
+    const Rect& viewRect() const { return m_viewRect; }
+    unsigned planes() const { return m_planes; }
+    /// Live visuals, in registration order.
+    std::vector<std::shared_ptr<IVisual>> visuals() const;
+    bool hasVisual(const IVisual* visual) const;
+    int debugPlaneRequests() const { return m_debugPlaneRequests; }
+    int frames() const { return m_frames; }
+    bool paused() const { return m_paused; }
+
+private:
+    void compact();
+
+    IViewContainer* m_container = nullptr;
+    Rect m_viewRect;
+    unsigned m_planes = 0;
+    // Removed entries become null while a pass runs and are swept after it.
+    std::vector<std::shared_ptr<IVisual>> m_visuals;
+    int m_passDepth = 0;
+    bool m_holes = false;
+    int m_debugPlaneRequests = 0;
+    int m_frames = 0;
+    bool m_paused = false;
+};
+
+} // namespace mobile

@@ -1,0 +1,28 @@
+#include "platform/display/FilterCache.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+namespace platform {
+
+const Texture* DisplayObject::FilterCache::update(const DisplayObject& node) {
+    Rect b = node.localBounds();
+    if (node.maskRect())
+        b = b.intersection(*node.maskRect());
+    if (b.isEmpty())
+        return nullptr;
+    int w = int(std::ceil(b.width)), h = int(std::ceil(b.height));
+    if (!picture || picture->width() != w || picture->height() != h) {
+        renderer.reset();
+        picture = Texture::create(w, h);
+        renderer = Renderer::forSurface(picture->surface());
+    }
+    bounds = {b.x, b.y, double(w), double(h)};
+    SDL_FillRect(picture->surface(), nullptr, 0);
+    renderer->drawTree(node, Matrix::translation(-b.x, -b.y), {}, false);
+    picture->applyColorMatrix(*node.colorMatrixFilter());
+    return picture.get();
+}
+
+} // namespace platform
