@@ -26,6 +26,7 @@
 #include "platform/display/Texture.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -431,6 +432,16 @@ std::shared_ptr<mobile::IGameVisual> MyWorld::createEffect(const std::string& na
 
 // ---- background and border ----
 
+std::optional<std::filesystem::path> MyWorld::backgroundFile(const std::string& name) const {
+    // A picture name only, never a path: nothing outside the backgrounds folder can be named.
+    bool plain = !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) {
+        return std::isalnum(c) || c == '_' || c == '-';
+    });
+    if (!plain)
+        return std::nullopt;
+    return m_assetsRoot / BACKGROUNDS_DIR / (name + ".jpg");
+}
+
 void MyWorld::paintBackgroundAndBorder() {
     mobile::View* maze = mazeView();
     if (!maze || !maze->displayNode() || tileSizeX() <= 0 || tileSizeY() <= 0)
@@ -447,8 +458,8 @@ void MyWorld::paintBackgroundAndBorder() {
     auto& g = shape->graphics();
     g.clear();
 
-    if (!m_myParams->background.empty()) {
-        if (auto picture = platform::Texture::load(m_assetsRoot / m_myParams->background)) {
+    if (auto file = backgroundFile(m_myParams->background)) {
+        if (auto picture = platform::Texture::load(*file)) {
             mobile::Rect size{0, 0, double(picture->width()), double(picture->height())};
             mobile::Rect cover = mobile::Geometry::fitOutsideRect(size, rect, 0);
             if (!m_bdBack) {

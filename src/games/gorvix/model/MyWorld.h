@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace mobile {
@@ -59,6 +60,8 @@ public:
     /// The packaged score font (frames "0" to "9").
     static constexpr const char* SCORE_FONT_XML = "fonts/score-p60.xml";
     static constexpr const char* SCORE_FONT_PNG = "fonts/score-p60.png";
+    /// Where the maze backgrounds named by the levels are.
+    static constexpr const char* BACKGROUNDS_DIR = "images/backgrounds";
 
     /// `assetsRoot` is the folder the atlases, fonts and backgrounds are read from.
     MyWorld(platform::Scheduler& scheduler, platform::IRandom& random,
@@ -92,6 +95,7 @@ public:
     /// Balls dropped / balls in the level; 0 without balls.
     double progress() const;
     PlayerController& playerController() { return m_playerController; }
+    const PlayerController& playerController() const { return m_playerController; }
     IConductor* conductor() const;
     const MyWorldParams* myParams() const { return m_myParams.get(); }
     mobile::View* mazeView() const;
@@ -136,6 +140,7 @@ private:
     /// Runs the countdown exactly while the play runs, unpaused and not held by the hint.
     void updateCountdown();
     void paintBackgroundAndBorder();
+    std::optional<std::filesystem::path> backgroundFile(const std::string& name) const;
     void makeScoreFont();
 
     platform::Scheduler& m_scheduler;
