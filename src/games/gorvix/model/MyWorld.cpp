@@ -9,12 +9,12 @@
 #include "games/gorvix/model/sound/Conductor.h"
 #include "games/gorvix/model/view/SpriteSheetCache.h"
 #include "games/gorvix/model/view/VisualMaps/EntEffects.h"
+#include "mobile/components/spriteSheet/SpriteSheetData.h"
 #include "mobile/gameEngines/sound/ISoundPlayer.h"
 #include "mobile/gameEngines/tileLabyrinth/core/Tile.h"
 #include "mobile/gameEngines/tileLabyrinth/model/MyGameObject.h"
 #include "mobile/gameEngines/tileLabyrinth/view/GameVisual.h"
 #include "mobile/gameEngines/tileLabyrinth/view/IViewContainer.h"
-#include "mobile/gameEngines/tileLabyrinth/view/SheetAtlas.h"
 #include "mobile/gameEngines/tileLabyrinth/view/TransientText.h"
 #include "mobile/gameEngines/tileLabyrinth/view/View.h"
 
@@ -24,6 +24,7 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Texture.h"
+#include "platform/display/TextureCache.h"
 
 #include <algorithm>
 #include <cctype>
@@ -84,14 +85,24 @@ void MyWorld::init(std::shared_ptr<const mobile::WorldParams> params) {
 void MyWorld::makeScoreFont() {
     if (m_transientTextSSD)
         m_transientTextSSD->dispose();
-    m_transientTextSSD = mobile::SheetAtlas::load(m_assetsRoot / SCORE_FONT_PNG,
-                                                  m_assetsRoot / SCORE_FONT_XML, true);
-    // The floating numbers show in the font's green: red and blue dropped, green and alpha kept.
-    if (const auto& picture = m_transientTextSSD->bitmapData()) {
-        platform::ColorTransform green;
-        green.redMultiplier = 0;
-        green.blueMultiplier = 0;
-        picture->applyColorTransform(green);
+    m_transientTextSSD.reset();
+    try {
+        platform::TextureCache textures(m_assetsRoot);
+        auto files = mobile::SpriteSheetData::readFiles(textures, SCORE_FONT);
+        // A copy of its own: the tint must not reach the font where other screens show it.
+        std::shared_ptr<platform::Texture> picture =
+            files.picture ? files.picture->clone() : nullptr;
+        // The floating numbers show in the font's green: red and blue dropped, green and alpha
+        // kept.
+        if (picture) {
+            platform::ColorTransform green;
+            green.redMultiplier = 0;
+            green.blueMultiplier = 0;
+            picture->applyColorTransform(green);
+        }
+        m_transientTextSSD = std::make_shared<mobile::SpriteSheetData>(picture, files.xml, true);
+    } catch (const std::exception& e) {
+        platform::Log::warning(std::string("score font: ") + e.what());
     }
 }
 

@@ -13,7 +13,7 @@
 
 namespace mobile {
 class ISoundPlayer;
-class SheetAtlas;
+class SpriteSheetData;
 class View;
 } // namespace mobile
 
@@ -57,9 +57,8 @@ public:
     static constexpr const char* PROGRESS = "progress";
     static constexpr const char* PARAMS_ERROR =
         "The world params should be of type MyWorldPrams for instantiating this class";
-    /// The packaged score font (frames "0" to "9").
-    static constexpr const char* SCORE_FONT_XML = "fonts/score-p60.xml";
-    static constexpr const char* SCORE_FONT_PNG = "fonts/score-p60.png";
+    /// The packaged score font (frames "0" to "9"), as the stem of its picture and XML.
+    static constexpr const char* SCORE_FONT = "fonts/score-p60";
     /// Where the maze backgrounds named by the levels are.
     static constexpr const char* BACKGROUNDS_DIR = "images/backgrounds";
 
@@ -162,7 +161,7 @@ private:
     std::unique_ptr<Conductor> m_conductor;
     std::map<std::string, unsigned> m_objectQuantities;
     unsigned m_score = 0;
-    std::shared_ptr<mobile::SheetAtlas> m_transientTextSSD;
+    std::shared_ptr<mobile::SpriteSheetData> m_transientTextSSD;
     bool m_startedSinceBuild = false;
     bool m_inFrame = false;
 

@@ -6,13 +6,14 @@
 #include "games/gorvix/model/Sand.h"
 #include "games/gorvix/model/Stinger.h"
 #include "games/gorvix/model/UnbreakableTile.h"
+#include "mobile/components/spriteSheet/SpriteSheetData.h"
 #include "mobile/gameEngines/tileLabyrinth/view/GameVisual.h"
-#include "mobile/gameEngines/tileLabyrinth/view/SheetAtlas.h"
 #include "mobile/gameEngines/tileLabyrinth/view/TransientText.h"
 
 #include "platform/core/Timer.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Texture.h"
+#include "platform/display/TextureCache.h"
 
 #include <gtest/gtest.h>
 
@@ -367,9 +368,8 @@ TEST(MyWorld, WrongParamsAreRefusedWithTheGamesMessage) {
 TEST(MyWorld, BlastsShowTheirSquareAndChainOneAnimationAtATime) {
     WorldTestBed bed;
     bed.play({"!.....", ".%s%%.", "......"});
-    auto explode = mobile::SheetAtlas::load(
-        std::string(GORVIX_SOURCE_ASSETS) + "/atlases/effects/explode.png",
-        std::string(GORVIX_SOURCE_ASSETS) + "/atlases/effects/explode.xml", true);
+    platform::TextureCache textures(GORVIX_SOURCE_ASSETS);
+    auto explode = mobile::SpriteSheetData::load(textures, "atlases/effects/explode");
     const int passes = static_cast<int>(explode->totalFrames()) - 1;
     ASSERT_GT(passes, 0);
 
