@@ -23,6 +23,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <sstream>
 
@@ -34,6 +35,31 @@ namespace {
 constexpr double ARENA_WIDTH = 960;
 constexpr double ARENA_HEIGHT = 576;
 constexpr int STILL_LIMIT = 120;
+
+/// The background and ambience the chapter declaration gives the level of that file, matched by
+/// its path from the assets folder (levels/level_07.txt); nothing for other files.
+void groupLookOf(const std::filesystem::path& assets, const std::filesystem::path& levelFile,
+                 MyWorldParams& params) {
+    std::ifstream in(assets / "data" / "chapters.json");
+    nlohmann::json declaration = nlohmann::json::parse(in, nullptr, false);
+    if (!declaration.is_object() || !declaration["chapters"].is_array())
+        return;
+    const std::string file = levelFile.lexically_normal().generic_string();
+    for (const auto& chapter : declaration["chapters"])
+        for (const auto& group : chapter.value("groups", nlohmann::json::array()))
+            for (const auto& level : group.value("levels", nlohmann::json::array())) {
+                std::string source = level.value("source", "");
+                bool same =
+                    !source.empty() && file.size() >= source.size() &&
+                    file.compare(file.size() - source.size(), source.size(), source) == 0 &&
+                    (file.size() == source.size() || file[file.size() - source.size() - 1] == '/');
+                if (same) {
+                    params.background = group.value("background", "");
+                    params.music = group.value("sound", "");
+                    return;
+                }
+            }
+}
 
 } // namespace
 
@@ -128,7 +154,9 @@ bool run(const Options& options, Result& result, std::string& error) {
     params->level = loader.data();
     params->time = static_cast<std::int32_t>(level.maxTime());
 
-    MyWorld world(scheduler, random, platform::Paths::fromEnvironment().assets);
+    const std::filesystem::path assets = platform::Paths::fromEnvironment().assets;
+    groupLookOf(assets, file, *params);
+    MyWorld world(scheduler, random, assets);
     world.setSoundPlayer(sound);
     world.init(params);
     world.buildLevel();

@@ -43,3 +43,13 @@ if(GORVIX_TESTS)
     replay_refused(bad-header ${PROJECT_SOURCE_DIR}/tests/fixtures/levels/bad_header.txt)
     replay_refused(bad-token ${REPLAY_FIXTURES}/digging.txt --moves "R X2")
 endif()
+
+# A picture of the full fixture with every kind of piece, drawn from the shipped atlases.
+if(GORVIX_TESTS)
+    add_test(NAME replay.snap-all-pieces
+             COMMAND gorvix-replay ${REPLAY_FIXTURES}/all_pieces.txt --max-frames 3
+                     --snap ${CMAKE_CURRENT_BINARY_DIR}/all_pieces.png)
+    set_tests_properties(replay.snap-all-pieces PROPERTIES
+        PASS_REGULAR_EXPRESSION "^\\{\"state\":\"playing\",.*\"frames\":3\\}"
+        ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;GORVIX_ASSETS=${PROJECT_SOURCE_DIR}/assets")
+endif()

@@ -9,12 +9,12 @@
 #include "games/gorvix/model/sound/Conductor.h"
 #include "games/gorvix/model/view/SpriteSheetCache.h"
 #include "games/gorvix/model/view/VisualMaps/EntEffects.h"
+#include "mobile/components/spriteSheet/SpriteSheetData.h"
 #include "mobile/gameEngines/sound/ISoundPlayer.h"
 #include "mobile/gameEngines/tileLabyrinth/core/Tile.h"
 #include "mobile/gameEngines/tileLabyrinth/model/MyGameObject.h"
 #include "mobile/gameEngines/tileLabyrinth/view/GameVisual.h"
 #include "mobile/gameEngines/tileLabyrinth/view/IViewContainer.h"
-#include "mobile/gameEngines/tileLabyrinth/view/SheetAtlas.h"
 #include "mobile/gameEngines/tileLabyrinth/view/TransientText.h"
 #include "mobile/gameEngines/tileLabyrinth/view/View.h"
 
@@ -24,8 +24,10 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Texture.h"
+#include "platform/display/TextureCache.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -83,14 +85,24 @@ void MyWorld::init(std::shared_ptr<const mobile::WorldParams> params) {
 void MyWorld::makeScoreFont() {
     if (m_transientTextSSD)
         m_transientTextSSD->dispose();
-    m_transientTextSSD = mobile::SheetAtlas::load(m_assetsRoot / SCORE_FONT_PNG,
-                                                  m_assetsRoot / SCORE_FONT_XML, true);
-    // The floating numbers show in the font's green: red and blue dropped, green and alpha kept.
-    if (const auto& picture = m_transientTextSSD->bitmapData()) {
-        platform::ColorTransform green;
-        green.redMultiplier = 0;
-        green.blueMultiplier = 0;
-        picture->applyColorTransform(green);
+    m_transientTextSSD.reset();
+    try {
+        platform::TextureCache textures(m_assetsRoot);
+        auto files = mobile::SpriteSheetData::readFiles(textures, SCORE_FONT);
+        // A copy of its own: the tint must not reach the font where other screens show it.
+        std::shared_ptr<platform::Texture> picture =
+            files.picture ? files.picture->clone() : nullptr;
+        // The floating numbers show in the font's green: red and blue dropped, green and alpha
+        // kept.
+        if (picture) {
+            platform::ColorTransform green;
+            green.redMultiplier = 0;
+            green.blueMultiplier = 0;
+            picture->applyColorTransform(green);
+        }
+        m_transientTextSSD = std::make_shared<mobile::SpriteSheetData>(picture, files.xml, true);
+    } catch (const std::exception& e) {
+        platform::Log::warning(std::string("score font: ") + e.what());
     }
 }
 
@@ -431,6 +443,16 @@ std::shared_ptr<mobile::IGameVisual> MyWorld::createEffect(const std::string& na
 
 // ---- background and border ----
 
+std::optional<std::filesystem::path> MyWorld::backgroundFile(const std::string& name) const {
+    // A picture name only, never a path: nothing outside the backgrounds folder can be named.
+    bool plain = !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) {
+        return std::isalnum(c) || c == '_' || c == '-';
+    });
+    if (!plain)
+        return std::nullopt;
+    return m_assetsRoot / BACKGROUNDS_DIR / (name + ".jpg");
+}
+
 void MyWorld::paintBackgroundAndBorder() {
     mobile::View* maze = mazeView();
     if (!maze || !maze->displayNode() || tileSizeX() <= 0 || tileSizeY() <= 0)
@@ -447,8 +469,8 @@ void MyWorld::paintBackgroundAndBorder() {
     auto& g = shape->graphics();
     g.clear();
 
-    if (!m_myParams->background.empty()) {
-        if (auto picture = platform::Texture::load(m_assetsRoot / m_myParams->background)) {
+    if (auto file = backgroundFile(m_myParams->background)) {
+        if (auto picture = platform::Texture::load(*file)) {
             mobile::Rect size{0, 0, double(picture->width()), double(picture->height())};
             mobile::Rect cover = mobile::Geometry::fitOutsideRect(size, rect, 0);
             if (!m_bdBack) {

@@ -8,11 +8,12 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace mobile {
 class ISoundPlayer;
-class SheetAtlas;
+class SpriteSheetData;
 class View;
 } // namespace mobile
 
@@ -56,9 +57,10 @@ public:
     static constexpr const char* PROGRESS = "progress";
     static constexpr const char* PARAMS_ERROR =
         "The world params should be of type MyWorldPrams for instantiating this class";
-    /// The packaged score font (frames "0" to "9").
-    static constexpr const char* SCORE_FONT_XML = "fonts/score-p60.xml";
-    static constexpr const char* SCORE_FONT_PNG = "fonts/score-p60.png";
+    /// The packaged score font (frames "0" to "9"), as the stem of its picture and XML.
+    static constexpr const char* SCORE_FONT = "fonts/score-p60";
+    /// Where the maze backgrounds named by the levels are.
+    static constexpr const char* BACKGROUNDS_DIR = "images/backgrounds";
 
     /// `assetsRoot` is the folder the atlases, fonts and backgrounds are read from.
     MyWorld(platform::Scheduler& scheduler, platform::IRandom& random,
@@ -92,6 +94,7 @@ public:
     /// Balls dropped / balls in the level; 0 without balls.
     double progress() const;
     PlayerController& playerController() { return m_playerController; }
+    const PlayerController& playerController() const { return m_playerController; }
     IConductor* conductor() const;
     const MyWorldParams* myParams() const { return m_myParams.get(); }
     mobile::View* mazeView() const;
@@ -136,6 +139,7 @@ private:
     /// Runs the countdown exactly while the play runs, unpaused and not held by the hint.
     void updateCountdown();
     void paintBackgroundAndBorder();
+    std::optional<std::filesystem::path> backgroundFile(const std::string& name) const;
     void makeScoreFont();
 
     platform::Scheduler& m_scheduler;
@@ -157,7 +161,7 @@ private:
     std::unique_ptr<Conductor> m_conductor;
     std::map<std::string, unsigned> m_objectQuantities;
     unsigned m_score = 0;
-    std::shared_ptr<mobile::SheetAtlas> m_transientTextSSD;
+    std::shared_ptr<mobile::SpriteSheetData> m_transientTextSSD;
     bool m_startedSinceBuild = false;
     bool m_inFrame = false;
 

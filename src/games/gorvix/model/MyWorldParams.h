@@ -15,7 +15,8 @@ struct MyWorldParams : mobile::WorldParams {
     std::vector<std::string> level;
     /// Countdown length in seconds.
     std::int32_t time = 0;
-    /// The background picture, a path below the assets folder (a packaged file); empty for none.
+    /// The name of the maze's background picture ("bg_orange": a packaged picture of
+    /// images/backgrounds/); empty for none.
     std::string background;
     /// Key of the ambience in the sound catalogue ("Wind", "Water", "Waterdrip", "Lava").
     std::string music;

@@ -2,6 +2,8 @@
 
 #include "mobile/gameEngines/tileLabyrinth/view/ISpriteSheetCache.h"
 
+#include "platform/display/TextureCache.h"
+
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -13,19 +15,21 @@ namespace gorvix {
 /// picture per id for a whole play, disposed when the view is torn down.
 class SpriteSheetCache final : public mobile::ISpriteSheetCache {
 public:
-    explicit SpriteSheetCache(std::filesystem::path assetsRoot) : m_root(std::move(assetsRoot)) {}
+    explicit SpriteSheetCache(std::filesystem::path assetsRoot)
+        : m_textures(std::move(assetsRoot)) {}
     ~SpriteSheetCache() override;
 
-    std::shared_ptr<mobile::SheetAtlas> createSpriteSheetData(const std::string& xml,
-                                                              const std::string& picture,
-                                                              const std::string& id) override;
-    std::shared_ptr<mobile::SheetAtlas> getSpriteSheetData(const std::string& id) const override;
+    std::shared_ptr<mobile::SpriteSheetData> createSpriteSheetData(const std::string& xml,
+                                                                   const std::string& picture,
+                                                                   const std::string& id) override;
+    std::shared_ptr<mobile::SpriteSheetData>
+    getSpriteSheetData(const std::string& id) const override;
     void clearCache() override;
     std::size_t size() const { return m_atlases.size(); }
 
 private:
-    std::filesystem::path m_root;
-    std::map<std::string, std::shared_ptr<mobile::SheetAtlas>, std::less<>> m_atlases;
+    platform::TextureCache m_textures;
+    std::map<std::string, std::shared_ptr<mobile::SpriteSheetData>, std::less<>> m_atlases;
 };
 
 } // namespace gorvix

@@ -4,12 +4,12 @@
 
 namespace mobile {
 
-class SheetAtlas;
+class SpriteSheetData;
 
 /// One resolved animation: the atlas, whether it is mirrored, whether it loops and the nominal
 /// frame size it is drawn for.
 struct AnimData {
-    std::shared_ptr<SheetAtlas> sheet;
+    std::shared_ptr<SpriteSheetData> sheet;
     bool invertX = false;
     bool looping = false;
     unsigned width = 0;

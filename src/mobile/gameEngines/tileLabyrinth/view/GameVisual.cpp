@@ -105,6 +105,14 @@ platform::DisplayObject* GameVisual::displayNode() {
     return &shape();
 }
 
+std::unique_ptr<platform::DisplayObject> GameVisual::releaseDisplayNode() {
+    return releaseNode();
+}
+
+void GameVisual::adoptDisplayNode(std::unique_ptr<platform::DisplayObject> node) {
+    adoptNode(std::move(node));
+}
+
 void GameVisual::dispose() {
     if (m_disposed)
         return;

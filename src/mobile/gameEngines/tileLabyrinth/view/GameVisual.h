@@ -61,10 +61,8 @@ public:
 
     // IDisplayVisual
     platform::DisplayObject* displayNode() override;
-    std::unique_ptr<platform::DisplayObject> releaseDisplayNode() override { return releaseNode(); }
-    void adoptDisplayNode(std::unique_ptr<platform::DisplayObject> node) override {
-        adoptNode(std::move(node));
-    }
+    std::unique_ptr<platform::DisplayObject> releaseDisplayNode() override;
+    void adoptDisplayNode(std::unique_ptr<platform::DisplayObject> node) override;
 
     const std::optional<std::string>& fixedFrame() const { return m_fixedFrame; }
     const VisualMap& visualMap() const { return m_map; }

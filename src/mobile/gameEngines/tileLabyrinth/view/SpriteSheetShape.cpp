@@ -1,5 +1,8 @@
 #include "mobile/gameEngines/tileLabyrinth/view/SpriteSheetShape.h"
 
+#include "mobile/components/spriteSheet/FramePlacement.h"
+#include "mobile/components/spriteSheet/SpriteSheetData.h"
+
 #include "platform/display/Shape.h"
 #include "platform/display/Texture.h"
 
@@ -68,9 +71,9 @@ void SpriteSheetShape::renderNextFrame() {
 void SpriteSheetShape::draw() {
     if (!m_anim.sheet)
         return;
-    const SheetFrame* record = nullptr;
+    const SheetFrameData* record = nullptr;
     if (m_fixedFrame)
-        record = m_anim.sheet->frameByName(*m_fixedFrame);
+        record = m_anim.sheet->frameByName(*m_fixedFrame).get();
     else if (m_index < m_anim.sheet->totalFrames())
         record = m_anim.sheet->frames()[m_index].get();
     const auto& picture = m_anim.sheet->bitmapData();
@@ -78,12 +81,11 @@ void SpriteSheetShape::draw() {
         return;
     auto& g = m_node->graphics();
     g.clear();
-    const platform::Rect& t = record->texture;
-    const platform::Rect& f = record->frame;
-    platform::Rect dst{-f.x * m_sx, -f.y * m_sy, t.width * m_sx, t.height * m_sy};
+    // A mirror draws with the scale turned round from the box's right edge.
     if (m_anim.invertX)
-        dst.x = m_width + f.x * m_sx - dst.width;
-    g.drawBitmapRect(picture, t, dst, true, false, m_anim.invertX);
+        drawFrame(g, picture, *record, {m_width, 0}, -m_sx, m_sy);
+    else
+        drawFrame(g, picture, *record, {0, 0}, m_sx, m_sy);
     m_lastDrawn = record;
 }
 

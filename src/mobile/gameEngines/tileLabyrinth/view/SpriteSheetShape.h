@@ -1,7 +1,6 @@
 #pragma once
 
 #include "mobile/gameEngines/tileLabyrinth/view/AnimData.h"
-#include "mobile/gameEngines/tileLabyrinth/view/SheetAtlas.h"
 
 #include <memory>
 #include <optional>
@@ -13,6 +12,8 @@ class Shape;
 } // namespace platform
 
 namespace mobile {
+
+class SheetFrameData;
 
 /// Plays one animation inside a box: each frame is scaled by box size / nominal size and placed
 /// by the frame placement rule (trimmed pixels back where they sat in the untrimmed frame;
@@ -78,7 +79,7 @@ private:
     unsigned m_index = 0;
     std::optional<std::string> m_fixedFrame;
     bool m_stopped = false;
-    const SheetFrame* m_lastDrawn = nullptr;
+    const SheetFrameData* m_lastDrawn = nullptr;
 };
 
 } // namespace mobile

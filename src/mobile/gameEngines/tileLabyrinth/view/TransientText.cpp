@@ -1,14 +1,15 @@
 #include "mobile/gameEngines/tileLabyrinth/view/TransientText.h"
 
+#include "mobile/components/spriteSheet/FramePlacement.h"
+#include "mobile/components/spriteSheet/SpriteSheetData.h"
 #include "mobile/gameEngines/tileLabyrinth/view/IView.h"
-#include "mobile/gameEngines/tileLabyrinth/view/SheetAtlas.h"
 
 #include "platform/display/Shape.h"
 
 namespace mobile {
 
-TransientText::TransientText(std::shared_ptr<SheetAtlas> font, unsigned plane, double glyphWidth,
-                             double glyphHeight)
+TransientText::TransientText(std::shared_ptr<SpriteSheetData> font, unsigned plane,
+                             double glyphWidth, double glyphHeight)
     : m_owned(std::make_unique<platform::Shape>()), m_node(m_owned.get()), m_font(std::move(font)),
       m_plane(plane), m_glyphWidth(glyphWidth), m_glyphHeight(glyphHeight) {}
 
@@ -36,15 +37,13 @@ void TransientText::redraw() {
         return;
     double pen = 0;
     for (char c : m_text) {
-        const SheetFrame* f = m_font->frameByName(std::string(1, c));
+        auto f = m_font->frameByName(std::string(1, c));
         if (!f)
             continue;
+        // The untrimmed glyph fills the glyph box.
         double sx = f->frame.width ? m_glyphWidth / f->frame.width : 0;
         double sy = f->frame.height ? m_glyphHeight / f->frame.height : 0;
-        g.drawBitmapRect(m_font->bitmapData(), f->texture,
-                         {pen - f->frame.x * sx, -f->frame.y * sy, f->texture.width * sx,
-                          f->texture.height * sy},
-                         true);
+        drawFrame(g, m_font->bitmapData(), *f, {pen, 0}, sx, sy);
         pen += m_glyphWidth;
     }
 }

@@ -12,7 +12,7 @@ class Shape;
 
 namespace mobile {
 
-class SheetAtlas;
+class SpriteSheetData;
 
 /// A floating number (a score gain): digits drawn from a digit-font atlas, each stretched into
 /// a glyph box. It stands still for its first six display frames, then rises by one glyph height
@@ -26,7 +26,7 @@ public:
     static constexpr double FLOAT_DISTANCE = 1;
     static constexpr double FLOAT_TIME = 500;
 
-    TransientText(std::shared_ptr<SheetAtlas> font, unsigned plane, double glyphWidth,
+    TransientText(std::shared_ptr<SpriteSheetData> font, unsigned plane, double glyphWidth,
                   double glyphHeight);
     ~TransientText() override;
 
@@ -55,7 +55,7 @@ private:
 
     std::unique_ptr<platform::Shape> m_owned;
     platform::Shape* m_node;
-    std::shared_ptr<SheetAtlas> m_font;
+    std::shared_ptr<SpriteSheetData> m_font;
     unsigned m_plane;
     double m_glyphWidth;
     double m_glyphHeight;
