@@ -1,7 +1,7 @@
 #include "mobile/components/skins/BackgroundSkin.h"
 
 #include "mobile/lib/Picture.h"
-#include "platform/ui/SkinnableComponent.h"
+#include "platform/ui/SkinnableContainer.h"
 
 #include <cmath>
 
@@ -22,6 +22,22 @@ platform::StyleValue BackgroundSkin::hostStyle(const std::string& key) const {
     if (platform::SkinnableComponent* host = hostComponent())
         return host->getStyle(key);
     return getStyle(key);
+}
+
+void BackgroundSkin::setHostComponent(platform::SkinnableComponent* host) {
+    Skin::setHostComponent(host);
+    if (m_contentGroup || !dynamic_cast<platform::SkinnableContainer*>(host))
+        return;
+    m_contentGroup = addChild(std::make_unique<platform::Group>());
+    m_contentGroup->setMeasuredMinSize(0, 0);
+    registerPart("contentGroup", m_contentGroup);
+}
+
+void BackgroundSkin::measure() {
+    Skin::measure();
+    if (m_contentGroup)
+        setMeasuredSize(m_contentGroup->getExplicitOrMeasuredWidth(),
+                        m_contentGroup->getExplicitOrMeasuredHeight());
 }
 
 void BackgroundSkin::commitCurrentState() {
@@ -48,6 +64,10 @@ void BackgroundSkin::replacePicture(platform::ClassFactory wanted) {
 
 void BackgroundSkin::updateDisplayList(double width, double height) {
     Skin::updateDisplayList(width, height);
+    if (m_contentGroup) {
+        m_contentGroup->setLayoutBoundsSize(width, height);
+        m_contentGroup->setPosition(0, 0);
+    }
     platform::ClassFactory wanted = imageClass(hostStyle("skinImage"));
     if (wanted.name != m_pictureClass.name || (wanted && !m_picture))
         replacePicture(std::move(wanted));

@@ -1,14 +1,20 @@
 #pragma once
 
+#include "platform/ui/Group.h"
 #include "platform/ui/Skin.h"
 
 namespace mobile {
 
 /// A skin that shows one picture, the class the host's "skinImage" style names (the same in
 /// every state), stretched inside the host less the "skinPadding" on each side. It draws nothing
-/// else, and is half transparent in the host's disabled states. The pager's dots wear it.
+/// else, and is half transparent in the host's disabled states. On a container it also holds
+/// the container's content in a group that fills it. The pager's dots wear it.
 class BackgroundSkin : public platform::Skin {
 public:
+    void setHostComponent(platform::SkinnableComponent* host) override;
+    /// The content group (only with a container host).
+    platform::Group* contentGroup() const { return m_contentGroup; }
+
     /// The picture shown now, or null.
     platform::DisplayObject* picture() const { return m_picture; }
     const platform::ClassFactory& pictureClass() const { return m_pictureClass; }
@@ -22,6 +28,7 @@ public:
 
 protected:
     void commitCurrentState() override;
+    void measure() override;
     void updateDisplayList(double width, double height) override;
 
 private:
@@ -30,6 +37,7 @@ private:
 
     platform::DisplayObject* m_picture = nullptr;
     platform::ClassFactory m_pictureClass;
+    platform::Group* m_contentGroup = nullptr;
 };
 
 } // namespace mobile
