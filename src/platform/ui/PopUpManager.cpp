@@ -69,8 +69,16 @@ void PopUpManager::centerPopUp(DisplayObject* popup) {
         return;
     Stage& stage = m_context.stage();
     Rect area{0, 0, double(stage.stageWidth()), double(stage.stageHeight())};
-    if (it->parent && !it->parentLife.expired() && it->parent->stage())
-        area = it->parent->getBounds(&stage);
+    if (it->parent && !it->parentLife.expired() && it->parent->stage()) {
+        Rect r = it->parent->getBounds(&stage);
+        if (auto* c = dynamic_cast<UIComponent*>(it->parent)) {
+            c->validateNow();
+            Point origin = c->localToGlobal({0, 0});
+            r = {origin.x, origin.y, c->width() * c->scaleX(), c->height() * c->scaleY()};
+        }
+        if (!r.isEmpty())
+            area = r;
+    }
     double w, h;
     if (auto* c = dynamic_cast<UIComponent*>(popup)) {
         c->validateNow();
