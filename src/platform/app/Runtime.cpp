@@ -265,6 +265,9 @@ void Runtime::handleEvent(const SDL_Event& e) {
     case SDL_KEYUP:
         handleKey(e.key);
         break;
+    case SDL_TEXTINPUT:
+        m_stage->textInput(e.text.text);
+        break;
     default:
         if (auto it = m_sdlHandlers.find(e.type); it != m_sdlHandlers.end()) {
             auto handler = it->second;

@@ -1,5 +1,7 @@
 #include "platform/display/Stage.h"
 
+#include "platform/display/TextEvent.h"
+
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TouchEvent.h"
@@ -219,6 +221,14 @@ bool Stage::keyDown(std::uint32_t keyCode, std::uint32_t charCode, bool repeat) 
 
 bool Stage::keyUp(std::uint32_t keyCode, std::uint32_t charCode) {
     return sendKey(KeyboardEvent::KEY_UP, keyCode, charCode, false);
+}
+
+void Stage::textInput(const std::string& text) {
+    DisplayObject* target = focus();
+    if (!target)
+        target = this;
+    TextEvent e(text);
+    target->dispatchEvent(e);
 }
 
 } // namespace platform

@@ -55,6 +55,8 @@ public:
     /// Returns false when a listener prevented the key's default action.
     bool keyDown(std::uint32_t keyCode, std::uint32_t charCode = 0, bool repeat = false);
     bool keyUp(std::uint32_t keyCode, std::uint32_t charCode = 0);
+    /// Typed text, sent to the focus (else the stage).
+    void textInput(const std::string& text);
     /// Ends every touch in progress where it last was, without taps or clicks (the app went to
     /// the background mid-gesture).
     void cancelTouches();
