@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
         platform::ManualClock clock;
         options.clock = &clock;
         platform::Runtime runtime(options);
-        gorvix::snap::SceneContext ctx{runtime, sceneArgs};
+        gorvix::snap::SceneContext ctx{runtime, sceneArgs, {}};
         scene->build(ctx);
         runtime.stepFrames(frames);
         if (!runtime.snapshot()->savePNG(out))
