@@ -1,6 +1,7 @@
 // "ui-demo": the UI layer at a glance: a view in the navigator with its action bar, buttons in a
 // tile layout (one pressed, one disabled, one toggled on), a label, a nine-slice panel with a
-// label in it, and a modal popup over the view, centred, on a dimmed backdrop.
+// label in it, two text fields (one masked), and a modal popup over the view, centred, on a dimmed
+// backdrop.
 #include "platform/app/Runtime.h"
 #include "platform/display/Texture.h"
 #include "platform/ui/Button.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/NineSliceImage.h"
 #include "platform/ui/PopUpManager.h"
 #include "platform/ui/StyleManager.h"
+#include "platform/ui/TextInput.h"
 #include "platform/ui/UIContext.h"
 #include "platform/ui/ViewNavigatorApplication.h"
 #include "snap/SceneRegistry.h"
@@ -122,6 +124,12 @@ protected:
         auto* toggle = static_cast<ToggleButton*>(tiles->addElement(button("Music", true)));
         toggle->setSelected(true);
         addElement(panel("A nine-slice panel:\ncorners keep their size", 480, 90));
+        auto* fields = addElement(std::make_unique<HGroup>());
+        fields->horizontalLayout().gap = 12;
+        fields->addElement(std::make_unique<TextInput>())->setText("kivo");
+        auto* password = fields->addElement(std::make_unique<TextInput>());
+        password->setDisplayAsPassword(true);
+        password->setText("secret");
     }
 };
 
@@ -162,5 +170,5 @@ GORVIX_SNAP_SCENE(uiDemo, "ui-demo",
     auto* shown = ui->popUps().addPopUp(std::move(popup), app);
     shown->setPosition(0, 0);
     ui->popUps().centerPopUp(shown);
-    shown->setY(shown->y() + 120);
+    shown->setY(shown->y() + 190);
 }
