@@ -1,10 +1,14 @@
 #include "GorvixApp.h"
 
 #include "games/gorvix/beans/Beans.h"
+#include "games/gorvix/resources/GorvixStyles.h"
 #include "games/gorvix/views/StandInMainMenuView.h"
+#include "mobile/lib/PictureLibrary.h"
 #include "mobile/util/QVEvents.h"
 #include "platform/core/Log.h"
 #include "platform/display/Stage.h"
+#include "platform/display/TextEvent.h"
+#include "platform/ui/TextInput.h"
 
 platform::ViewClass GorvixApp::mainMenu() {
     return platform::viewClass<gorvix::StandInMainMenuView>("MainMenuView");
@@ -32,7 +36,7 @@ GorvixApp::GorvixApp(platform::Runtime& runtime, Options options) : m_runtime(ru
     m_ui = std::make_unique<platform::UIContext>(runtime.stage(), runtime.scheduler(), nullptr,
                                                  &runtime.textures(), m_injector.get());
     runtime.setBeforeRender([this] { m_ui->validate(); });
-    usePictureRegistry();
+    setUpLooks();
 
     platform::ViewClass first = options.firstView ? options.firstView : mainMenu();
     m_application = runtime.stage().addChild(std::make_unique<Gorvix>(
@@ -43,29 +47,18 @@ GorvixApp::GorvixApp(platform::Runtime& runtime, Options options) : m_runtime(ru
                              [this](platform::Event&) { m_application->applicationActivated(); });
 }
 
-void GorvixApp::usePictureRegistry() {
-    // Pictures are named in one registry (file and the density they are drawn at); an id that
-    // is not there is taken as a path below the assets folder.
-    auto registry = std::make_shared<nlohmann::json>();
-    if (auto text = m_services->files().readNow("data/pictures.json")) {
-        auto parsed = nlohmann::json::parse(*text, nullptr, false);
-        if (parsed.is_object())
-            *registry = std::move(parsed);
-        else
-            platform::Log::warning("data/pictures.json is not a JSON object");
-    }
-    platform::TextureCache* textures = &m_runtime.textures();
-    m_ui->setPictureResolver([registry, textures](const std::string& id) {
-        platform::UIContext::Picture picture;
-        auto it = registry->find(id);
-        if (it != registry->end() && it->is_object()) {
-            picture.texture = textures->get(it->value("file", std::string()));
-            picture.density = it->value("density", 1.0);
-        } else {
-            picture.texture = textures->get(id);
-        }
-        return picture;
-    });
+void GorvixApp::setUpLooks() {
+    m_pictures = std::make_unique<mobile::PictureLibrary>(m_runtime.textures());
+    m_ui->setPictureResolver(m_pictures->resolver());
+    m_fonts = std::make_shared<gorvix::BitmapFonts>(m_runtime.textures());
+    gorvix::GorvixStyles::load(m_ui->styles(), m_services->files(), m_fonts);
+    // Typed text goes to the focused text field.
+    m_listeners.emplace_back(
+        m_runtime.stage(), platform::TextEvent::TEXT_INPUT, [this](platform::Event& e) {
+            auto* field = dynamic_cast<platform::TextInput*>(m_runtime.stage().focus());
+            if (field)
+                field->insertText(static_cast<platform::TextEvent&>(e).text);
+        });
 }
 
 GorvixApp::~GorvixApp() {
@@ -75,6 +68,8 @@ GorvixApp::~GorvixApp() {
         m_runtime.stage().removeChild(m_application);
     m_application = nullptr;
     m_ui.reset();
+    m_pictures.reset();
+    m_fonts.reset();
     m_injector.reset();
     m_services.reset();
 }

@@ -2,6 +2,8 @@
 
 #include "AppServices.h"
 #include "Gorvix.h"
+#include "games/gorvix/data/BitmapFonts.h"
+#include "mobile/lib/PictureLibrary.h"
 #include "platform/inject/Injector.h"
 #include "platform/ui/UIContext.h"
 
@@ -25,6 +27,8 @@ public:
 
     AppServices& services() { return *m_services; }
     platform::Injector& injector() { return *m_injector; }
+    /// The six shared bitmap fonts.
+    std::shared_ptr<gorvix::BitmapFonts> fonts() const { return m_fonts; }
     platform::UIContext& ui() { return *m_ui; }
     Gorvix& application() { return *m_application; }
     platform::ViewNavigator* navigator() const { return m_application->navigator(); }
@@ -33,12 +37,14 @@ public:
     static platform::ViewClass mainMenu();
 
 private:
-    void usePictureRegistry();
+    void setUpLooks();
 
     platform::Runtime& m_runtime;
     std::unique_ptr<AppServices> m_services;
     std::unique_ptr<platform::Injector> m_injector;
     std::unique_ptr<platform::UIContext> m_ui;
+    std::unique_ptr<mobile::PictureLibrary> m_pictures;
+    std::shared_ptr<gorvix::BitmapFonts> m_fonts;
     Gorvix* m_application = nullptr;
     std::vector<platform::ScopedListener> m_listeners;
 };

@@ -2,6 +2,7 @@
 #include "GorvixApp.h"
 #include "games/gorvix/resources/GorvixGlobals.h"
 #include "games/gorvix/views/StandInMainMenuView.h"
+#include "mobile/components/spriteSheet/IFontDepot.h"
 #include "mobile/gameEngines/sound/ISoundPlayer.h"
 #include "mobile/gameEngines/sound/SoundEvent.h"
 #include "platform/audio/FakeAudioBackend.h"
@@ -9,8 +10,11 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/ui/PopUpManager.h"
+#include "platform/ui/StyleManager.h"
+#include "platform/ui/TextInput.h"
 #include "platform/ui/ViewNavigator.h"
 #include "support/StorageTestDir.h"
+#include <cstdio>
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -234,4 +238,24 @@ TEST_F(AppTest, BackKeyOnTheMainMenuClosesAPopupAndStays) {
     pushBackKey();
     runtime->runTurn();
     EXPECT_TRUE(runtime->quitRequested()) << "without a popup, Back on the first screen quits";
+}
+
+TEST_F(AppTest, LooksComeFromTheStyleSheetAndTypedTextReachesTheFocusedField) {
+    start();
+    auto& styles = app->ui().styles();
+    EXPECT_TRUE(styles.hasSelector("font-counter"));
+    EXPECT_NE(platform::styleAny<std::shared_ptr<const mobile::IFontDepot>>(
+                  styles.find("font-counter", "fontDepot")),
+              nullptr);
+    EXPECT_TRUE(platform::styleClass(styles.find("button-fx-on", "skinClass")));
+
+    auto* field = runtime->stage().addChild(std::make_unique<platform::TextInput>());
+    runtime->stage().setFocus(field);
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    std::snprintf(e.text.text, sizeof e.text.text, "%s", "K\xC3\xBC");
+    SDL_PushEvent(&e);
+    runtime->runTurn();
+    EXPECT_EQ(field->text(), "K\xC3\xBC");
+    runtime->stage().removeChild(field);
 }

@@ -37,6 +37,13 @@ public:
     void setStyle(const std::string& selector, const std::string& key, const char* value) {
         setStyle(selector, key, StyleValue(std::string(value)));
     }
+    // Without these a fraction or a flag would be narrowed to the whole-number overload.
+    void setStyle(const std::string& selector, const std::string& key, double value) {
+        setStyle(selector, key, StyleValue(value));
+    }
+    void setStyle(const std::string& selector, const std::string& key, bool value) {
+        setStyle(selector, key, StyleValue(value));
+    }
     /// Replaces a whole selector.
     void setSelector(const std::string& selector, std::map<std::string, StyleValue> values);
     void clearSelector(const std::string& selector);

@@ -122,8 +122,11 @@ public:
     // Styles.
     StyleValue getStyle(const std::string& key) const;
     void setStyle(const std::string& key, StyleValue value);
-    /// Whole numbers (sizes, 0xRRGGBB colours) are stored as numbers.
+    /// Whole numbers (sizes, 0xRRGGBB colours) are stored as numbers. Numbers and flags have
+    /// overloads of their own so that none of them is narrowed through another.
     void setStyle(const std::string& key, int value) { setStyle(key, StyleValue(double(value))); }
+    void setStyle(const std::string& key, double value) { setStyle(key, StyleValue(value)); }
+    void setStyle(const std::string& key, bool value) { setStyle(key, StyleValue(value)); }
     void setStyle(const std::string& key, const char* value) {
         setStyle(key, StyleValue(std::string(value)));
     }

@@ -168,3 +168,18 @@ TEST(Styles, MissingRequiredSkinPartThrows) {
 }
 
 } // namespace
+
+TEST(StyleValues, FractionsAndFlagsKeepTheirKind) {
+    platform::UIComponent c;
+    c.setStyle("scale", 0.9);
+    c.setStyle("flag", true);
+    c.setStyle("size", 12);
+    EXPECT_DOUBLE_EQ(std::get<double>(c.getStyle("scale")), 0.9);
+    EXPECT_TRUE(std::get<bool>(c.getStyle("flag")));
+    EXPECT_DOUBLE_EQ(std::get<double>(c.getStyle("size")), 12);
+    platform::StyleManager styles;
+    styles.setStyle("s", "scale", 0.5);
+    styles.setStyle("s", "flag", false);
+    EXPECT_DOUBLE_EQ(std::get<double>(styles.find("s", "scale")), 0.5);
+    EXPECT_FALSE(std::get<bool>(styles.find("s", "flag")));
+}
