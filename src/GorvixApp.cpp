@@ -3,12 +3,14 @@
 #include "games/gorvix/beans/Beans.h"
 #include "games/gorvix/resources/GorvixStyles.h"
 #include "games/gorvix/views/StandInMainMenuView.h"
+#include "mobile/incentives/IncentivesView.h"
 #include "mobile/lib/PictureLibrary.h"
 #include "mobile/util/QVEvents.h"
 #include "platform/core/Log.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextEvent.h"
 #include "platform/ui/TextInput.h"
+#include "platform/ui/ViewNavigator.h"
 
 platform::ViewClass GorvixApp::mainMenu() {
     return platform::viewClass<gorvix::StandInMainMenuView>("MainMenuView");
@@ -27,11 +29,16 @@ GorvixApp::GorvixApp(platform::Runtime& runtime, Options options) : m_runtime(ru
             [services](const std::string& url) { services->opener().openUrl(url); },
             // Screens of later parts of the game; until they exist the actions only log.
             [] { mobile::QVEvents::debug("more games: no popup to open"); },
-            [](std::optional<std::string>) {
-                mobile::QVEvents::debug("rewards: no screen to open");
+            [this](std::optional<std::string> installDate) {
+                if (auto* nav = navigator())
+                    nav->pushView(platform::viewClass<mobile::IncentivesView>("IncentivesView"),
+                                  std::any(mobile::IncentivesView::Data{installDate}));
             },
             nullptr});
     m_injector->build();
+    mobile::IncentivesView::configure(
+        runtime.settings().getString("server.signUpUrl"),
+        [services](const std::string& url) { services->opener().openUrl(url); });
 
     m_ui = std::make_unique<platform::UIContext>(runtime.stage(), runtime.scheduler(), nullptr,
                                                  &runtime.textures(), m_injector.get());
@@ -72,4 +79,5 @@ GorvixApp::~GorvixApp() {
     m_fonts.reset();
     m_injector.reset();
     m_services.reset();
+    mobile::IncentivesView::reset();
 }

@@ -81,6 +81,7 @@ void IncentivesView::createChildren() {
     View::createChildren();
     auto* back = addChildAt(std::make_unique<platform::Image>(), 0);
     back->setSource(std::string("BackgroundImage"));
+    back->setScaleMode(platform::Image::ScaleMode::Zoom);
     back->setPercentWidth(100);
     back->setPercentHeight(100);
 

@@ -2,6 +2,7 @@
 #include "GorvixApp.h"
 #include "mobile/QVAppNetwork/BaseRemoteService.h"
 #include "mobile/QVAppNetwork/QVApps.h"
+#include "mobile/events/ActionEvent.h"
 #include "mobile/incentives/IncentivesView.h"
 #include "mobile/incentives/VeldrinInfoText.h"
 #include "platform/audio/FakeAudioBackend.h"
@@ -149,4 +150,14 @@ TEST_F(RewardsTest, ClaimChecksTheFormThenSendsAndShowsTheOutcome) {
     EXPECT_EQ(view->currentState(), IncentivesView::REWARD_UNAVAILABLE);
     EXPECT_EQ(view->errorMessage(), "Already received reward!");
     EXPECT_EQ(service.posts.size(), calls);
+}
+
+TEST_F(RewardsTest, TheRewardActionOpensTheScreenWithTheInstallDateOnAndroidOnly) {
+    app->services().shared().dispatchEvent(mobile::ActionEvent(mobile::ActionEvent::GET_REWARD));
+    runtime->stepFrames(3);
+    auto* view = dynamic_cast<IncentivesView*>(app->navigator()->activeView());
+    ASSERT_NE(view, nullptr);
+    const auto* data = std::any_cast<IncentivesView::Data>(&view->data());
+    ASSERT_NE(data, nullptr);
+    EXPECT_FALSE(data->installDate) << "this desktop is no Android";
 }

@@ -17,6 +17,7 @@ void StandInMainMenuView::createChildren() {
     View::createChildren();
     auto* back = addChild(std::make_unique<platform::Image>());
     back->setSource(std::string("FirstBackground"));
+    back->setScaleMode(platform::Image::ScaleMode::Zoom);
     back->setPercentWidth(100);
     back->setPercentHeight(100);
     setChildIndex(back, 0);
