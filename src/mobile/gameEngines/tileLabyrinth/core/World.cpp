@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace mobile {
 
@@ -63,6 +64,9 @@ void World::init(std::shared_ptr<const WorldParams> params) {
 }
 
 void World::done() {
+    // The frame on the stack still walks the lists and the view that done would drop.
+    if (m_inFrame)
+        throw std::logic_error("The world cannot be torn down inside its own frame: defer done()");
     stop();
     std::vector<ObjectPtr> copy = m_objects;
     for (const ObjectPtr& object : copy)
@@ -164,6 +168,13 @@ void World::onEnterFrame() {
     if (m_paused)
         return;
     m_currentTime = readClock();
+    struct FrameMark {
+        bool& inFrame;
+        explicit FrameMark(bool& flag) : inFrame(flag) { inFrame = true; }
+        ~FrameMark() { inFrame = false; }
+        FrameMark(const FrameMark&) = delete;
+        FrameMark& operator=(const FrameMark&) = delete;
+    } mark(m_inFrame);
     {
         WalkGuard guard(*this);
         ++m_stepPass;

@@ -33,6 +33,8 @@ public:
     ~World() override;
 
     virtual void init(std::shared_ptr<const WorldParams> params);
+    /// Tears the play down. Not from inside the world's own frame (a piece's step or an
+    /// animation end): defer it to the next loop turn. Calling it again does nothing more.
     virtual void done();
 
     /// Asks createObject, then registers what it made and refreshes its sprite.
@@ -67,11 +69,13 @@ public:
     void tileToViewPoint(Point& point) const;
     void tileToViewRect(Rect& rect) const;
 
-    void start();
-    void stop();
+    /// The game world adds its own work around these (countdown, sounds); done() stops through
+    /// the overriding stop().
+    virtual void start();
+    virtual void stop();
     bool isStarted() const { return m_started; }
     bool pause() const { return m_paused; }
-    void setPause(bool paused);
+    virtual void setPause(bool paused);
 
     // For the engine's own objects.
     void updateObjectRect(GameObject& object, const Rect& oldRect, const Rect& newRect);
@@ -122,6 +126,7 @@ private:
     double m_currentTime = 0;
     bool m_paused = false;
     bool m_started = false;
+    bool m_inFrame = false;
 };
 
 } // namespace mobile

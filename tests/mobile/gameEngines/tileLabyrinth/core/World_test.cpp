@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -69,7 +70,10 @@ protected:
     ObjectPtr createObject(const std::string&, double x, double y) override {
         auto p = std::make_shared<Probe>(nextFlags, log);
         p->onInitHook = initHook;
-        p->init("p" + std::to_string(serial++), *this, x, y, std::make_shared<FakeVisual>());
+        // Built by append: "p" + std::to_string() trips a false -Wrestrict of GCC 12 at -O3.
+        std::string id = "p";
+        id.append(std::to_string(serial++));
+        p->init(id, *this, x, y, std::make_shared<FakeVisual>());
         return p;
     }
     unsigned nextFlags = 0;
@@ -368,4 +372,23 @@ TEST_F(WorldTest, DebugLayerIsAskedForOnlyInDebugPlays) {
     p->debug = true;
     world.init(p);
     EXPECT_EQ(world.nullView().debugPlaneRequests(), 1);
+}
+
+TEST_F(WorldTest, TearingDownInsideTheFrameIsRefused) {
+    auto a = world.add(0, 0);
+    bool refused = false;
+    a->onStep = [&](Probe&) {
+        try {
+            world.done();
+        } catch (const std::logic_error&) {
+            refused = true;
+        }
+    };
+    world.start();
+    frame();
+    EXPECT_TRUE(refused);
+    EXPECT_NE(world.view(), nullptr);
+    a->onStep = nullptr;
+    world.done();
+    EXPECT_EQ(world.view(), nullptr);
 }

@@ -35,7 +35,7 @@ struct GlideTest : testing::Test {
 
 } // namespace
 
-TEST_F(GlideTest, OneCellTakesThousandOverSpeedMilliseconds) {
+TEST_F(GlideTest, TheDogStandsInItsTargetCellAtOnceAndStopsAtItsEnd) {
     build({"!     "});
     rig.world.controller.moveRight();
     rig.world.controller.stop(); // a tap: the move under way ends at its cell
@@ -169,7 +169,9 @@ private:
 
 class Mover : public mobile::Creature {
 public:
-    explicit Mover(Log& log) : m_log(log) {}
+    explicit Mover(Log& log, double speed = mobile::StdParams::SPD_STD) : m_log(log) {
+        m_speed = speed;
+    }
     bool go(const Point& d) { return startMove(d); }
 
 protected:
@@ -230,3 +232,27 @@ TEST(ExplosionRect, RowBelowForPiecesSquareForCreatures) {
     rock->explode(); // a disposed piece does nothing
     EXPECT_EQ(rig.world.explosions.size(), 2u);
 }
+
+struct SpeedCase {
+    double speed;
+    int stopFrame; // the first frame later than 1000 / speed ms
+};
+
+class CellTime : public testing::TestWithParam<SpeedCase> {};
+
+TEST_P(CellTime, OneCellTakesThousandOverSpeedMilliseconds) {
+    EngineRig rig;
+    Log log;
+    rig.world.build({"  "});
+    auto mover = std::make_shared<Mover>(log, GetParam().speed);
+    mover->init("m", rig.world, 0, 0, std::make_shared<FakeVisual>());
+    rig.world.registerObject(mover);
+    rig.world.start();
+    ASSERT_TRUE(mover->go(MyGameObject::DIR_RIGHT));
+    EXPECT_EQ(rig.framesUntil([&] { return !mover->isInMotion(); }), GetParam().stopFrame);
+}
+
+// Frames fall at 16, 33, 50 ... ms: 166.7 ms ends at frame 11 (183 ms), 277.8 ms at frame 17
+// (283 ms), 333.3 ms at frame 21 (frame 20 reads 333 ms, not later).
+INSTANTIATE_TEST_SUITE_P(Speeds, CellTime,
+                         testing::Values(SpeedCase{6, 11}, SpeedCase{3.6, 17}, SpeedCase{3, 21}));
