@@ -490,3 +490,26 @@ TEST(MyWorld, ATearDownFromAPiecesCallIsRefusedAndThePlayGoesOn) {
     bed.world.done();
     EXPECT_EQ(bed.world.gameState(), "notready");
 }
+
+TEST(MyWorld, FloatingNumbersShowInTheScoreFontsGreen) {
+    WorldTestBed bed;
+    bed.play(SAFE);
+    bed.world.addScore("dust", 0, 0);
+    std::shared_ptr<platform::Texture> picture;
+    for (const auto& v : bed.view().visuals())
+        if (auto* t = dynamic_cast<mobile::TransientText*>(v.get()))
+            for (const auto& c : t->shape().graphics().commands())
+                if (auto* r = std::get_if<platform::Graphics::DrawBitmapRect>(&c))
+                    picture = r->texture;
+    ASSERT_TRUE(picture);
+    int seen = 0, green = 0, redOrBlue = 0;
+    for (std::uint32_t argb : picture->getPixels())
+        if (argb >> 24) {
+            ++seen;
+            redOrBlue += (argb & 0x00FF00FF) != 0;
+            green += ((argb >> 8) & 0xFF) > 0;
+        }
+    EXPECT_GT(seen, 0);
+    EXPECT_GT(green, 0);
+    EXPECT_EQ(redOrBlue, 0);
+}
