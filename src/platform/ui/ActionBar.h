@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/ui/Group.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Label;
+class View;
+
+/// The bar over the views: navigation content on the left (the back button by default), the
+/// active view's title in the middle, its action content on the right, on a filled band
+/// (style "backgroundColor", 0xRRGGBB; "actionBarHeight", the least height, 48). Content a view
+/// owns is lent while the view is on top and handed back when it leaves.
+class ActionBar : public UIComponent {
+public:
+    using ContentFactory = std::function<std::vector<std::unique_ptr<DisplayObject>>()>;
+
+    ActionBar();
+    ~ActionBar() override;
+
+    /// Shows the view's chrome; `defaultNavigation` makes the default navigation content.
+    void show(View* view, const ContentFactory& defaultNavigation);
+    /// Gives the lent content back to its view.
+    void release();
+
+    Label* titleDisplay() const { return m_title; }
+    HGroup* navigationGroup() const { return m_navigation; }
+    HGroup* actionGroup() const { return m_action; }
+
+    std::string styleTypeName() const override { return "ActionBar"; }
+
+protected:
+    void createChildren() override;
+    void measure() override;
+    void updateDisplayList(double width, double height) override;
+
+private:
+    HGroup* m_navigation = nullptr;
+    HGroup* m_action = nullptr;
+    Label* m_title = nullptr;
+    View* m_lender = nullptr;
+    std::weak_ptr<const bool> m_lenderLife;
+    bool m_lentNavigation = false;
+};
+
+} // namespace platform

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "platform/ui/SkinnableContainer.h"
+
+#include <any>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class ViewNavigator;
+
+/// A screen shown by a ViewNavigator. It is made from its ViewClass when it comes on top, given
+/// the data it was pushed with, and (unless its destruction policy is Never) destroyed when
+/// another view covers it, to be made again from the same data when it is uncovered. Events:
+/// "add" (put on display; poppedViewReturnedObject is readable then), "creationComplete",
+/// "viewActivate", "viewDeactivate", "remove" (taken off display), and the cancelable
+/// "backKeyPressed" (prevent its default to keep the navigator from popping).
+/// Its title, action-bar visibility, overlay mode and action-bar content are read by the
+/// navigator's action bar; the view owns that content and lends it while it is on top.
+class View : public SkinnableContainer {
+public:
+    enum class DestructionPolicy { Auto, Never };
+    using Content = std::vector<std::unique_ptr<DisplayObject>>;
+
+    View();
+    ~View() override;
+
+    const std::any& data() const { return m_data; }
+    void setData(std::any data) { m_data = std::move(data); }
+
+    const std::string& title() const { return m_title; }
+    void setTitle(std::string title);
+    bool actionBarVisible() const { return m_actionBarVisible; }
+    void setActionBarVisible(bool v);
+    /// The view spreads under the action bar instead of below it.
+    bool overlayControls() const { return m_overlayControls; }
+    void setOverlayControls(bool v);
+    DestructionPolicy destructionPolicy() const { return m_destructionPolicy; }
+    void setDestructionPolicy(DestructionPolicy p) { m_destructionPolicy = p; }
+
+    /// Left of the action bar; until set the navigator's default content (the back button)
+    /// shows there; an empty list shows nothing.
+    void setNavigationContent(Content items);
+    bool usesDefaultNavigationContent() const { return !m_navigationContent.has_value(); }
+    /// Right of the action bar.
+    void setActionContent(Content items);
+
+    ViewNavigator* navigator() const { return m_navigator; }
+    bool isActive() const { return m_active; }
+
+    /// What this view leaves for the view below when it is popped; asked once per pop.
+    virtual std::any createReturnObject() { return {}; }
+
+    std::string styleTypeName() const override { return "View"; }
+
+    static constexpr const char* VIEW_ACTIVATE = "viewActivate";
+    static constexpr const char* VIEW_DEACTIVATE = "viewDeactivate";
+    static constexpr const char* BACK_KEY_PRESSED = "backKeyPressed";
+
+private:
+    friend class ViewNavigator;
+    friend class ActionBar;
+    void chromeChanged();
+    void takeBackChrome();
+
+    std::any m_data;
+    std::string m_title;
+    bool m_actionBarVisible = true;
+    bool m_overlayControls = false;
+    DestructionPolicy m_destructionPolicy = DestructionPolicy::Auto;
+    std::optional<Content> m_navigationContent;
+    Content m_actionContent;
+    ViewNavigator* m_navigator = nullptr;
+    bool m_active = false;
+};
+
+} // namespace platform
