@@ -215,11 +215,8 @@ bool run(const Options& options, Result& result, std::string& error) {
     if (!options.snapFile.empty()) {
         auto picture = platform::Texture::create(int(ARENA_WIDTH), int(ARENA_HEIGHT), 0xFF000000);
         picture->draw(arena);
-        if (!picture->savePNG(options.snapFile)) {
-            error = "picture \"" + options.snapFile + "\" could not be written";
-            world.done();
-            return false;
-        }
+        if (!picture->savePNG(options.snapFile))
+            result.snapError = "picture \"" + options.snapFile + "\" could not be written";
     }
     world.done();
     return true;

@@ -31,12 +31,14 @@ struct Result {
     unsigned score = 0;
     unsigned stars = 0;
     int frames = 0;
+    /// Set when the picture asked for could not be written (the play's outcome stands).
+    std::string snapError;
     std::string toJson() const;
 };
 
 /// Plays a level file headless as the game would, on a manual clock advanced 1000/60 ms per
-/// frame. Returns false (with `error` set) when the file cannot be read or parsed or the picture
-/// cannot be written.
+/// frame. Returns false (with `error` set) when the file cannot be read or parsed or a token is
+/// unknown.
 bool run(const Options& options, Result& result, std::string& error);
 
 } // namespace gorvix::replay

@@ -75,5 +75,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::cout << result.toJson() << "\n";
+    if (!result.snapError.empty()) {
+        std::cerr << "gorvix-replay: " << result.snapError << "\n";
+        return 1;
+    }
     return 0;
 }

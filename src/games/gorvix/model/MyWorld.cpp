@@ -32,8 +32,28 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 namespace gorvix {
+
+namespace {
+
+/// Marks the world busy for a scope: pieces are on the stack and need it whole.
+struct BusyMark {
+    BusyMark(int& depth, bool on = true) : m_depth(on ? &depth : nullptr) {
+        if (m_depth)
+            ++*m_depth;
+    }
+    ~BusyMark() {
+        if (m_depth)
+            --*m_depth;
+    }
+    BusyMark(const BusyMark&) = delete;
+    BusyMark& operator=(const BusyMark&) = delete;
+    int* m_depth;
+};
+
+} // namespace
 
 std::unique_ptr<platform::Timer> MyWorld::s_timer;
 MyWorld* MyWorld::s_timerOwner = nullptr;
@@ -249,14 +269,8 @@ void MyWorld::onEnterFrame() {
             return;
         }
     }
-    m_inFrame = true;
-    try {
-        World::onEnterFrame();
-    } catch (...) {
-        m_inFrame = false;
-        throw;
-    }
-    m_inFrame = false;
+    BusyMark busy(m_busy);
+    World::onEnterFrame();
 }
 
 void MyWorld::playerExit() {
@@ -265,8 +279,9 @@ void MyWorld::playerExit() {
 }
 
 void MyWorld::done() {
-    if (m_inFrame)
-        throw std::logic_error("The world cannot be torn down inside its own frame");
+    if (m_busy > 0)
+        throw std::logic_error(
+            "The world cannot be torn down inside its own frame or a piece's call: defer done()");
     if (!m_destructing) {
         m_destructing = true;
         World::done();
@@ -321,6 +336,9 @@ void MyWorld::clearBit(int bit) {
 
 void MyWorld::notify(const char* name) {
     platform::Event event(name);
+    // Points and balls are announced from inside a piece's move, which goes on afterwards.
+    const bool fromPiece = std::string_view(name) == SCORE || std::string_view(name) == PROGRESS;
+    BusyMark busy(m_busy, fromPiece);
     dispatchEvent(event);
 }
 

@@ -77,10 +77,10 @@ public:
     void buildLevel();
     /// Score 0, countdown from `time`, state "playing". Refused (logged) when this build has
     /// already been started.
-    void start();
-    void setPause(bool paused);
+    void start() override;
+    void setPause(bool paused) override;
     /// Tears the play down; state "notready". Safe to call again. Not from inside the world's
-    /// own frame.
+    /// own frame, nor from a "score" or "progress" listener (a piece is still at work then).
     void done() override;
 
     /// Holds (true) or releases (false) the countdown alone, for the hint popup.
@@ -163,7 +163,9 @@ private:
     unsigned m_score = 0;
     std::shared_ptr<mobile::SpriteSheetData> m_transientTextSSD;
     bool m_startedSinceBuild = false;
-    bool m_inFrame = false;
+    // Frames and piece calls under way; done() is refused meanwhile, before the tear-down marks
+    // itself, so a refused done() leaves the play as it was.
+    int m_busy = 0;
 
     // Class-wide, so that the class-wide hint reaches the countdown of whichever play runs.
     static std::unique_ptr<platform::Timer> s_timer;

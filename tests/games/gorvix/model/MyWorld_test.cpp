@@ -453,3 +453,63 @@ TEST(MyWorld, BackgroundAndBorderLineUpWithTheCells) {
     EXPECT_EQ(border->getPixels(), pictureOf(0, 1));
     EXPECT_NE(border->getPixels(), pictureOf(2, 0));
 }
+
+TEST(MyWorld, APlayLostByTheCountdownCanBeTornDownFromTheNotification) {
+    WorldTestBed bed;
+    bed.build(SAFE, 2);
+    bed.world.addEventListener(MyWorld::GAME_STATE, [&](platform::Event&) {
+        if (bed.world.gameState() == "failed")
+            bed.world.done();
+    });
+    bed.world.start();
+    bed.runTo(2100);
+    EXPECT_EQ(bed.world.gameState(), "notready");
+    EXPECT_EQ(bed.world.view(), nullptr);
+    EXPECT_EQ(MyWorld::countdown(), nullptr);
+}
+
+TEST(MyWorld, ATearDownFromAPiecesCallIsRefusedAndThePlayGoesOn) {
+    WorldTestBed bed;
+    bed.play({"####", "#!.#", "####"});
+    bool refused = false;
+    bed.world.addEventListener(MyWorld::SCORE, [&](platform::Event&) {
+        try {
+            bed.world.done();
+        } catch (const std::logic_error&) {
+            refused = true;
+        }
+    });
+    // The dig is scored while the dog's move into the sand is under way.
+    bed.world.playerController().moveRight();
+    bed.frames(20);
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(bed.world.score(), 100u);
+    EXPECT_EQ(bed.dog()->x(), 2);
+    EXPECT_EQ(bed.world.gameState(), "playing");
+    ASSERT_TRUE(bed.world.view());
+    bed.world.done();
+    EXPECT_EQ(bed.world.gameState(), "notready");
+}
+
+TEST(MyWorld, FloatingNumbersShowInTheScoreFontsGreen) {
+    WorldTestBed bed;
+    bed.play(SAFE);
+    bed.world.addScore("dust", 0, 0);
+    std::shared_ptr<platform::Texture> picture;
+    for (const auto& v : bed.view().visuals())
+        if (auto* t = dynamic_cast<mobile::TransientText*>(v.get()))
+            for (const auto& c : t->shape().graphics().commands())
+                if (auto* r = std::get_if<platform::Graphics::DrawBitmapRect>(&c))
+                    picture = r->texture;
+    ASSERT_TRUE(picture);
+    int seen = 0, green = 0, redOrBlue = 0;
+    for (std::uint32_t argb : picture->getPixels())
+        if (argb >> 24) {
+            ++seen;
+            redOrBlue += (argb & 0x00FF00FF) != 0;
+            green += ((argb >> 8) & 0xFF) > 0;
+        }
+    EXPECT_GT(seen, 0);
+    EXPECT_GT(green, 0);
+    EXPECT_EQ(redOrBlue, 0);
+}
