@@ -59,6 +59,12 @@ struct ScreensSnapBed {
         rt.setBeforeRender([this] { ui->validate(); });
         rt.stage().setColor(0x1b1410);
     }
+    /// Shows `first` as the navigator's first view (pushed with `data`) on the whole stage.
+    platform::ViewNavigatorApplication* showScreen(platform::ViewClass first, std::any data = {}) {
+        return runtime.stage().addChild(std::make_unique<platform::ViewNavigatorApplication>(
+            std::move(first), std::move(data)));
+    }
+
     /// A bed for the rest of the run: the scene returns before the frames are stepped, and the
     /// runtime is gone before statics are destroyed, so the bed is kept (still reachable) until
     /// the process ends instead of being torn down after its stage.
