@@ -240,6 +240,18 @@ def check_maze():
                 fail(f"atlases/static/idle: {n} is not 126 x 126")
             if n[0] in "us" and frame_pixels(img, e)[..., 3].min() < 255:
                 fail(f"atlases/static/idle: {n} must be opaque")
+        # unbreakable walls also border the maze: any two of a theme must meet without a seam
+        for theme in ("blue", "yellow", "lava"):
+            walls = [frame_pixels(img, names[f"u_{theme}_{v}"]).astype(int) for v in (1, 2, 3)
+                     if f"u_{theme}_{v}" in names]
+            for a in walls:
+                for b in walls:
+                    if max(np.abs(a[:, -1] - b[:, 0]).max(), np.abs(a[-1] - b[0]).max()) > 24:
+                        fail(f"atlases/static/idle: u_{theme}_* walls do not tile seamlessly")
+                        break
+                else:
+                    continue
+                break
 
 
 def check_fonts():
@@ -357,7 +369,20 @@ def check_pictures():
         fail(f"tutorials/tutorials.json: {e}")
 
 
-def check_clip_node(name, clip, atlas_names, where):
+_ATLAS_NAMES = {}
+
+
+def atlas_names(stem):
+    """Frame names of an atlas referenced by a clip child (read once)."""
+    if stem not in _ATLAS_NAMES:
+        entries, _ = read_atlas(stem) if os.path.exists(p(stem + ".xml")) else (None, None)
+        if entries is None:
+            fail(f"clip atlas {stem}: missing")
+        _ATLAS_NAMES[stem] = {e["name"] for e in entries or []}
+    return _ATLAS_NAMES[stem]
+
+
+def check_clip_node(name, clip, atlas_names_here, where):
     if not isinstance(clip.get("frames"), int) or clip["frames"] < 1:
         fail(f"{where}: 'frames' must be a positive integer")
     for label, frame in (clip.get("labels") or {}).items():
@@ -366,13 +391,17 @@ def check_clip_node(name, clip, atlas_names, where):
     for ch in clip.get("children", []):
         cw = f"{where}/{ch.get('name')}"
         if "clip" in ch:
-            check_clip_node(ch.get("name"), ch["clip"], atlas_names, cw)
+            check_clip_node(ch.get("name"), ch["clip"], atlas_names_here, cw)
+        names = atlas_names(ch["atlas"]) if "atlas" in ch else atlas_names_here
+        frames = [k.get("frame", 0) for k in ch.get("keys", [])]
+        if frames != sorted(frames):
+            fail(f"{cw}: keys are not in frame order")
         for k in ch.get("keys", []):
             if not 1 <= k.get("frame", 0) <= clip.get("frames", 0):
                 fail(f"{cw}: key on frame {k.get('frame')} outside the timeline")
             fn = k.get("frameName")
-            if fn is not None and fn not in atlas_names:
-                fail(f"{cw}: frame {fn!r} not in the clip's atlas")
+            if fn is not None and fn not in names:
+                fail(f"{cw}: frame {fn!r} not in its atlas")
 
 
 def check_clips():
@@ -448,10 +477,12 @@ def check_sounds():
             fail(f"{rel}: silent")
             continue
         if name in LOOPS and len(data) > 100:
-            # the join must be no bigger a step than the sound's own steps
-            steps = np.abs(np.diff(data, axis=0))
+            # the join must be no bigger a step than the sound's own steps around it
+            k = min(2000, len(data) // 4)
+            local = max(np.abs(np.diff(data[-k:], axis=0)).max(),
+                        np.abs(np.diff(data[:k], axis=0)).max())
             join = np.abs(data[0] - data[-1]).max()
-            if join > max(4 * np.percentile(steps, 99.9), 0.02):
+            if join > max(1.5 * local, 0.005):
                 fail(f"{rel}: loop join jumps by {join:.3f} (a click)")
             lead = np.argmax(np.abs(data).max(axis=1) > 0.001)
             if lead > 441:

@@ -2,6 +2,7 @@
 """Entry point of the asset generators: builds the named groups, or all of them."""
 
 import os
+import shutil
 import sys
 import time
 
@@ -24,6 +25,10 @@ GROUPS = {
 
 
 def main(argv):
+    missing = [t for t in ("rsvg-convert", "oggenc", "sox") if not shutil.which(t)]
+    if missing:
+        sys.exit(f"missing tools: {' '.join(missing)}; install the packages listed in "
+                 f"{os.path.join(os.path.dirname(__file__), 'DEBIAN_PACKAGES')}")
     names = argv or list(GROUPS)
     for n in names:
         if n not in GROUPS:

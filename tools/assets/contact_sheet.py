@@ -204,14 +204,48 @@ def main():
     pages["mock"] = maze_mock(assets)
     for k, im in pages.items():
         im.convert("RGB").save(os.path.join(out, f"contact-{k}.png"))
-    # the small committed preview: first frames of the maze and the static cells
-    prev = page("Gorvix assets (maze, fonts)",
-                [(n, f[:12]) for n, f in maze if "static" not in n][:18]
-                + [(n, f) for n, f in maze if "static" in n]
-                + [(n, f[:30]) for n, f in collect(assets, "fonts")], cell=48, cols=24,
-                max_frames=48)
+    preview(assets, maze)
+
+
+def menu_mock(assets):
+    """The main menu as laid out at the design size (800 x 480)."""
+    bg = Image.open(os.path.join(assets, "images/screens/FirstBackground.png")).convert("RGBA")
+    bg = bg.resize((800, 480), Image.LANCZOS)
+    fr = dict(load_frames(os.path.join(assets, "atlases/ui/mainmenu.xml")))
+
+    def put(im, x, y, s=0.5):
+        im = im.resize((int(im.width * s), int(im.height * s)), Image.LANCZOS)
+        bg.alpha_composite(im, (int(x), int(y)))
+
+    put(fr["logo_text"], 175, 10)
+    for k, n in enumerate(["play", "help", "settings", "moregames"]):
+        put(fr[n + "_up"], 40, 160 + k * 70)
+    put(Image.open(os.path.join(assets, "images/screens/StaticTobbit.png")).convert("RGBA"), 420, 170,
+        0.45)
+    return bg
+
+
+def preview(assets, maze):
+    """docs/assets-preview.png: the maze at game scale, the menu, a strip of frames and fonts."""
+    mock = maze_mock(assets)
+    menu = menu_mock(assets).resize((480, 288), Image.LANCZOS)
+    strip = page("Animations (every 4th frame) and fonts",
+                 [(n, f[::4][:16]) for n, f in maze if n.split("/", 1)[1] in (
+                     "kivo/idle", "kivo/left", "kitty/left", "door/opening", "exit/exit",
+                     "effects/explode")]
+                 + [(n, f[:42]) for n, f in collect(assets, "fonts") if "title" in n or "symbols-p60" in n],
+                 cell=56, cols=16, max_frames=42)
+    w = max(mock.width, strip.width)
+    out = Image.new("RGBA", (w, mock.height + 300 + strip.height), (245, 240, 230, 255))
+    out.alpha_composite(mock, (0, 0))
+    out.alpha_composite(menu, (0, mock.height + 6))
+    lc = Image.open(os.path.join(assets, "images/screens/LavaBackground.png")).convert("RGBA")
+    lc = lc.resize((480 * 2 // 3, 288 * 2 // 3), Image.LANCZOS)
+    out.alpha_composite(lc, (490, mock.height + 6))
+    out.alpha_composite(strip, (0, mock.height + 300))
     os.makedirs(os.path.join(ROOT, "docs"), exist_ok=True)
-    prev.convert("RGB").save(os.path.join(ROOT, "docs", "assets-preview.png"), optimize=True)
+    out.convert("RGB").quantize(256, dither=Image.Dither.NONE).save(
+        os.path.join(ROOT, "docs", "assets-preview.png"), optimize=True)
 
 
 if __name__ == "__main__":

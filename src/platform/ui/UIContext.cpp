@@ -27,6 +27,7 @@ UIContext::UIContext(Stage& stage, Scheduler& scheduler, EventDispatcher* shared
                                                                   : nullptr),
       m_textures(textures), m_injector(injector), m_styles(std::make_unique<StyleManager>()),
       m_fonts(std::make_unique<FontCache>()), m_layout(std::make_unique<LayoutManager>(stage)) {
+    m_stageLife = stage.lifeToken();
     if (!registry().emplace(&stage, this).second)
         throw std::logic_error("the stage already has a UI context");
     m_stage.setBubbleTarget(m_shared);
@@ -35,7 +36,9 @@ UIContext::UIContext(Stage& stage, Scheduler& scheduler, EventDispatcher* shared
 
 UIContext::~UIContext() {
     m_popUps.reset();
-    m_stage.setBubbleTarget(nullptr);
+    // The runtime may have destroyed its stage first.
+    if (!m_stageLife.expired())
+        m_stage.setBubbleTarget(nullptr);
     registry().erase(&m_stage);
 }
 

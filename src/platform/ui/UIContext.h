@@ -66,6 +66,7 @@ public:
 
 private:
     Stage& m_stage;
+    std::weak_ptr<const bool> m_stageLife;
     Scheduler& m_scheduler;
     EventDispatcher* m_shared;
     TextureCache* m_textures;

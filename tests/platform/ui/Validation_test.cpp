@@ -137,3 +137,19 @@ TEST(Validation, ExplicitAndPercentSizes) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(UIContext, OutlivingItsStageIsSafe) {
+    ManualClock clock;
+    Scheduler scheduler(clock);
+    auto stage = std::make_unique<Stage>(100, 100);
+    auto ui = std::make_unique<UIContext>(*stage, scheduler);
+    stage->addChild(std::make_unique<Group>());
+    ui->validate();
+    EXPECT_EQ(UIContext::forStage(stage.get()), ui.get());
+    stage.reset(); // as the runtime does before its before-render hook goes
+    ui.reset();
+}
+
+} // namespace

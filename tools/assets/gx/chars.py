@@ -6,7 +6,7 @@ maze atlases and, scaled up, the screens.
 
 import math
 
-from .core import OUTLINE, circle, ellipse, g, mix, path, rect
+from .core import OUTLINE, circle, ellipse, g, path, rect
 
 TAN = "#d98c4a"
 TAN_SHADE = "#b86d33"
@@ -89,7 +89,7 @@ def dog_head(hx, hy, blink=0.0, ears=0.0, mouth="smile", ear_down=0.0, tongue=Fa
                 TAN_DARK,
                 sw=3,
             ),
-            rot(ears - ear_down * 25, hx + 10, hy - 16),
+            f"translate({ear_down * 4:.1f} {ear_down * 9:.1f}) " + rot(ears + ear_down * 6, hx + 10, hy - 16),
         )
     )
     head.append(circle(hx, hy, 25, TAN, sw=3))
@@ -124,7 +124,7 @@ def dog_head(hx, hy, blink=0.0, ears=0.0, mouth="smile", ear_down=0.0, tongue=Fa
 
 def dog_idle_frame(i, n=60):
     t = i / n
-    blink = {40: 0.5, 41: 1, 42: 1, 43: 1, 44: 0.5}.get(i, 0)
+    blink = {40: 0.5, 41: 1, 42: 1, 43: 0.5}.get(i, 0)
     return dog(
         blink=blink,
         tail=22 * math.sin(2 * math.pi * 2 * t),

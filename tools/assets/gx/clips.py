@@ -8,10 +8,10 @@ import math
 import random
 
 from . import chars, pieces
-from .core import (OUTLINE, circle, ellipse, g, lin_grad, mix, path, poly, rect, render_many,
-                   svg_doc, text, write_atlas, write_json)
+from .core import (OUTLINE, circle, ellipse, g, lin_grad, mix, path, rect, render_many, svg_doc,
+                   text, write_atlas, write_json)
 from .screens import cave_backdrop, cell, lava_lake
-from .widgets import lettering, panel
+from .widgets import lettering
 
 
 # ---------------------------------------------------------------- art
@@ -158,11 +158,12 @@ def clip(name, w, h, frames, children, labels=None, scale=0.5, loop=False):
             "loop": loop, "labels": labels or {}, "children": children, "scripts": {}}
 
 
-def bee_path(track, frames, pos_fn, flap_every=2):
-    """Keys a bee along pos_fn(t) -> (x, y); it faces its direction of travel."""
+def bee_path(track, frames, pos_fn, flap_every=2, closed=False):
+    """Keys a bee along pos_fn(t) -> (x, y); it faces its direction of travel. A closed path stops
+    one step short of t = 1, so a looping clip does not show its first pose twice."""
     px = None
     for f in range(1, frames + 1):
-        t = (f - 1) / max(1, frames - 1)
+        t = (f - 1) / (frames if closed else max(1, frames - 1))
         x, y = pos_fn(t)
         face = track.last.get("scaleX", 1)
         if px is not None and abs(x - px) > 0.05:
@@ -185,7 +186,8 @@ def build_bees():
     bee_atlas("TheBee")
     tr = Track("bee", "clips/TheBee")
     bee_path(tr, 240, lambda t: (560 + 150 * math.cos(2 * math.pi * t),
-                                 150 + 50 * math.sin(4 * math.pi * t) + 30 * math.sin(2 * math.pi * t)))
+                                 150 + 50 * math.sin(4 * math.pi * t) + 30 * math.sin(2 * math.pi * t)),
+             closed=True)
     write_json("clips/TheBee.json", clip("TheBee", 800, 480, 240, [tr.json()], loop=True))
     # GuidedBee: flies in along a curve and settles (stops on its last frame)
     bee_atlas("GuidedBee")

@@ -4,7 +4,7 @@ cells (walls, sand, crystals) and the explosion."""
 import math
 import random
 
-from .core import OUTLINE, circle, ellipse, g, lin_grad, mix, path, poly, rad_grad, rect
+from .core import OUTLINE, circle, ellipse, g, mix, path, poly, rad_grad, rect
 
 THEMES = {
     "blue": dict(wall="#4f79b8", shade="#34578f", hi="#8fb3e6", sand="#9fb4c9", sand2="#7b90a8"),
@@ -281,7 +281,7 @@ def _exit_base(ring, pool):
         + path("M0,40 Q0,26 16,26 L112,26 Q128,26 128,40 L128,128 L0,128 Z", "none", sw=3.5)
         + ellipse(64, 58, 60, 22, w, sw=3.5)
         + path("M10,52 Q20,40 44,38", "none", stroke=h, sw=3.5)
-        + f'<defs><clipPath id="pc"><ellipse cx="64" cy="60" rx="48" ry="15"/></clipPath></defs>'
+        + '<defs><clipPath id="pc"><ellipse cx="64" cy="60" rx="48" ry="15"/></clipPath></defs>'
         + ellipse(64, 60, 48, 15, "#c24a0e", sw=3)
         + g(pool, extra='clip-path="url(#pc)"')
         + ellipse(64, 60, 48, 15, "none", sw=3)
@@ -303,15 +303,17 @@ def _crust(glow, crack=0.0, seed=3):
 
 
 def _swirl(angle, bright=1.0, depth=1.0):
+    """Lava spiralling into the opened pit: three arms turned, then flattened onto the pool."""
     arms = ""
     for k in range(3):
         a = angle + k * 120
-        arms += g(path("M64,60 C80,48 104,50 114,64", "none", stroke="#d9530c", sw=7,
-                       extra=f'opacity="{0.9 * bright:.2f}"')
-                  + path("M70,57 C84,50 100,52 108,60", "none", stroke="#fff6c0", sw=3,
-                         extra=f'opacity="{0.9 * bright:.2f}"'),
-                  f"rotate({a:.1f} 64 60) translate(64 60) scale(1 0.32) translate(-64 -60)")
-    centre = ellipse(64, 60, 16 * depth, 5.5 * depth, "#7a1e05", sw=0)
+        arm = (path("M64,60 C76,40 104,40 112,62", "none", stroke="#d9530c", sw=9,
+                    extra=f'opacity="{0.9 * bright:.2f}"')
+               + path("M68,54 C80,42 100,44 106,58", "none", stroke="#fff6c0", sw=4,
+                      extra=f'opacity="{0.9 * bright:.2f}"'))
+        arms += g(arm, f"translate(64 60) scale(1 0.34) translate(-64 -60) rotate({a:.1f} 64 60)")
+    centre = (ellipse(64, 60, 17 * depth, 6 * depth, "#7a1e05", sw=0)
+              + ellipse(64, 59, 9 * depth, 3 * depth, "#3a0e02", sw=0))
     return (
         rect(10, 40, 108, 40, mix("#ff8c1a", "#ffd24a", 0.5 * bright), sw=0)
         + ellipse(64, 60, 38, 12, "#ffd24a", sw=0, extra=f'opacity="{0.6 * bright:.2f}"')

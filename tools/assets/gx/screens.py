@@ -4,9 +4,8 @@ rewards pictures, popups, hint pictures and tutorials."""
 import math
 import random
 
-from . import chars, maze, pieces
-from .core import (OUTLINE, circle, ellipse, g, lin_grad, mix, path, poly, rad_grad, rect,
-                   svg_doc, text)
+from . import chars, pieces
+from .core import OUTLINE, circle, ellipse, g, lin_grad, mix, path, rad_grad, rect, svg_doc, text
 from .widgets import arrow_shape, lettering, panel, pictures, plate
 
 W2, H2 = 1600, 960  # the 800 x 480 design canvas at 2x
@@ -14,7 +13,7 @@ W2, H2 = 1600, 960  # the 800 x 480 design canvas at 2x
 
 def cell(x, y, size, body, view=128):
     return (f'<svg x="{x:.1f}" y="{y:.1f}" width="{size:.1f}" height="{size:.1f}" '
-            f'viewBox="0 0 {view} {view}" overflow="visible">{body}</svg>')
+            f'viewBox="0 0 {view} {view}">{body}</svg>')
 
 
 def glow(x, y, r, col, op, gid):
@@ -22,18 +21,20 @@ def glow(x, y, r, col, op, gid):
             f'<circle cx="{x:.0f}" cy="{y:.0f}" r="{r:.0f}" fill="url(#{gid})"/>')
 
 
-def lava_lake(y0, w, h, seed=1, bright=1.0):
+def lava_lake(y0, w, h, seed=1, bright=1.0, top="#f7a53a", bottom="#a8320a"):
+    """A lava lake from y0 down, kept deep and warm rather than glaring, so what stands on it
+    still reads; its outline runs only along the shore."""
     rnd = random.Random(seed)
-    out = (f"<defs>{lin_grad('lv', '#ffd24a', '#e8560f')}</defs>"
-           + path(f"M0,{y0 + 20} Q{w * 0.25},{y0 - 10} {w * 0.5},{y0 + 10} T{w},{y0} L{w},{h} L0,{h} Z",
-                  "url(#lv)", sw=6))
+    out = (f"<defs>{lin_grad('lv', top, bottom)}</defs>"
+           + path(f"M-10,{y0 + 20} Q{w * 0.25},{y0 - 10} {w * 0.5},{y0 + 10} T{w + 10},{y0} "
+                  f"L{w + 10},{h + 10} L-10,{h + 10} Z", "url(#lv)", sw=6))
     for k in range(14):
         x = rnd.uniform(0, w)
         y = rnd.uniform(y0 + 40, h - 20)
-        out += ellipse(x, y, rnd.uniform(40, 120), rnd.uniform(6, 14), "#fff2a8", sw=0,
-                       extra=f'opacity="{0.35 * bright:.2f}"')
-        out += ellipse(x + 60, y + 20, rnd.uniform(30, 80), rnd.uniform(5, 10), "#c2400e", sw=0,
-                       extra='opacity="0.4"')
+        out += ellipse(x, y, rnd.uniform(40, 120), rnd.uniform(6, 14), "#ffe08a", sw=0,
+                       extra=f'opacity="{0.3 * bright:.2f}"')
+        out += ellipse(x + 60, y + 20, rnd.uniform(30, 80), rnd.uniform(5, 10), "#8a2a08", sw=0,
+                       extra='opacity="0.35"')
     return out
 
 
@@ -52,7 +53,9 @@ def cave_backdrop(seed, top="#3a2a3a", bottom="#1c1420", w=W2, h=H2):
         ww = rnd.uniform(20, 60)
         hh = rnd.uniform(60, 200)
         out += path(f"M{x - ww:.0f},0 Q{x:.0f},{hh * 0.5:.0f} {x:.0f},{hh:.0f} Q{x:.0f},{hh * 0.5:.0f} {x + ww:.0f},0 Z",
-                    mix(top, "#000000", 0.35), sw=4)
+                    mix(top, "#ffffff", 0.12), sw=4)
+        out += path(f"M{x - ww * 0.5:.0f},0 Q{x - ww * 0.15:.0f},{hh * 0.45:.0f} {x - ww * 0.05:.0f},{hh * 0.8:.0f}",
+                    "none", stroke=mix(top, "#ffffff", 0.3), sw=4)
     return out
 
 
@@ -70,15 +73,24 @@ def lava_background():
 
 def first_background():
     body = cave_backdrop(7, "#2e3a52", "#161c2a")
-    # cave mouth to the right, lava below it
+    # far wall of the cavern the menu opens onto, warm with the lava's light
+    body += path("M520,700 Q600,380 900,330 Q1250,290 1420,420 Q1560,520 1600,600 L1600,760 L520,760 Z",
+                 "#3a2e3a", stroke="none", sw=0, extra='opacity="0.7"')
     body += glow(1200, 820, 700, "#ff8c1a", 0.5, "g2")
     body += (f"<defs>{lin_grad('lv2', '#ffd24a', '#e8560f')}</defs>"
-             + path("M640,760 Q900,700 1200,720 T1600,700 L1600,960 L640,960 Z", "url(#lv2)", sw=6))
+             + path("M480,770 Q900,700 1200,720 T1600,700 L1600,960 L480,960 Z", "url(#lv2)", sw=6))
     for k in range(8):
         body += ellipse(720 + k * 110, 800 + (k % 3) * 40, 60, 8, "#fff2a8", sw=0, extra='opacity="0.4"')
-    # foreground rock on the left where the buttons sit
+    # rocks standing in the lava
+    for x, y, r in ((1480, 740, 70), (900, 735, 40)):
+        body += path(pieces.blob(x, y, r, 8, int(x), 0.25), "#3a2a2a", sw=6)
+        body += path(pieces.blob(x - r * 0.25, y - r * 0.3, r * 0.45, 6, int(y), 0.2), "#5a4040", sw=0)
+    # foreground rock on the left where the buttons sit, with a few faint crystals
     body += path("M0,520 Q200,480 420,560 Q600,640 660,960 L0,960 Z", "#2a2a3a", sw=6)
     body += path("M0,600 Q180,560 360,620", "none", stroke="#3e3e54", sw=10)
+    for k, (x, y) in enumerate(((120, 560), (330, 600), (520, 800))):
+        body += g(cell(0, 0, 128, pieces.crystal(pieces.GEMS[(k * 3 + 4) % 8], "a")),
+                  f"translate({x - 64} {y - 100}) scale(0.9)", extra='opacity="0.55"')
     body += path("M1600,0 L1600,420 Q1450,380 1380,260 Q1320,120 1400,0 Z", "#20222e", sw=6)
     return svg_doc(W2, H2, body)
 
@@ -137,8 +149,8 @@ def tiles():
             + rect(20, 16, 180, 50, "#c9beb4", rx=22, sw=0, extra='opacity="0.7"')
             + rect(8, 150, 204, 42, "#7d7269", rx=20, sw=0, extra='opacity="0.5"')
             + rect(8, 8, 204, 184, "none", rx=34, sw=7))
-    plate_body = (rect(10, 10, 380, 200, "#fff4dc", rx=60, sw=10)
-                  + rect(28, 26, 344, 60, "#ffffff", rx=30, sw=0, extra='opacity="0.7"'))
+    plate_body = (rect(10, 10, 380, 200, "#6b4a34", rx=60, sw=10)
+                  + rect(28, 26, 344, 60, "#8a6446", rx=30, sw=0, extra='opacity="0.8"'))
     lock = (path("M42,76 L42,48 Q42,14 76,14 Q110,14 110,48 L110,76", "none", sw=22)
             + path("M42,76 L42,48 Q42,14 76,14 Q110,14 110,48 L110,76", "none", stroke="#b9c1cc", sw=12)
             + rect(20, 70, 112, 82, "#ffcf3d", rx=16, sw=6)
@@ -199,7 +211,7 @@ def final_background():
 def final_content():
     w, h = 1200, 760
     body = panel(w, h, r=60)
-    body += lettering(600, 110, "The End - well done!", 1000, 90)
+    body += lettering(600, 110, "The End – well done!", 1000, 90)
     body += cell(330, 150, 540, chars.dog_sitting(0, 18, "happy"))
     for k, (x, y) in enumerate(((200, 400), (1000, 380), (260, 620), (940, 620))):
         body += g(cell(0, 0, 128, pieces.crystal(pieces.GEMS[k * 2], "")),
@@ -236,7 +248,7 @@ def credits_text():
     for s, size, col in lines:
         if s:
             body += lettering(w / 2, y, s, w - 80, size, fill=col)
-        y += size * 1.6
+        y += size * 2.3
     body += cell(w / 2 - 200, y + 40, 400, chars.dog_sitting(0, 10))
     return svg_doc(w, h, body)
 
@@ -463,6 +475,6 @@ def build():
     items += [(None, f"popups/level{n}.png", hint_popup(n)) for n in HINTS]
     items += tiles() + rewards()
     pictures(items, 2)
-    pictures([(None, "images/splash/splash.png", splash())], 1)
+    pictures([("VeldrinSplash", "images/splash/splash.png", splash())], 1)
     pictures([("FinalBackground", scr + "FinalBackground.jpg", final_background())], 2)
     pictures(tutorial_items(), 1)

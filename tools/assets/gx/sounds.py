@@ -6,6 +6,7 @@ frequency domain over the whole loop, so the last sample joins the first without
 """
 
 import math
+import random
 import os
 import subprocess
 import tempfile
@@ -290,7 +291,6 @@ def s_whoosh(rng):
 
 def s_locked(rng):
     dur = 0.3
-    n = ns(dur)
     t = t_axis(dur)
     buzz = band(np.sign(np.sin(TAU * 95 * t)), 60, 900) * np.exp(-t / 0.12) * 0.6
     return fade_edges(_thump(80, dur, 0.07) + buzz, 3)
@@ -490,12 +490,49 @@ class StereoLoop:
         self.right = np.zeros(n)
 
     def put(self, at_beats, x, pan=0.0):
+        # every note ends on a short release: a note cut off mid-swing would click
+        x = x.copy()
+        rel = min(len(x) // 2, ns(0.012))
+        x[-rel:] *= np.linspace(1, 0, rel)
+        att = min(len(x) // 2, ns(0.0015))
+        x[:att] *= np.linspace(0, 1, att)
         at = int(at_beats * self.beat * SR)
         circular_add(self.left, at, x * (1 - max(0, pan)))
         circular_add(self.right, at, x * (1 + min(0, pan)))
 
     def stereo(self):
         return np.stack([self.left, self.right], axis=1)
+
+
+SCALE_C = [m + 12 * o for o in range(4, 8) for m in (0, 2, 4, 5, 7, 9, 11)]
+
+
+def phrase(seed, prog, motif, lo, hi, bars=8):
+    """An eight-bar melody (16 steps a bar, None = hold): the two-bar motif, then bars that put
+    chord tones on the beats and scale steps between, ending on the tonic."""
+    rnd = random.Random(seed)
+    rhythms = [[0, 2, 3, 4, 6, 8, 10, 12, 14], [0, 3, 4, 6, 8, 11, 12], [0, 2, 4, 6, 8, 12],
+               [0, 4, 6, 8, 10, 12, 14]]
+    out = [motif[:16], motif[16:32]]
+    prev = [m for m in motif if m is not None][-1]
+    for b in range(2, bars):
+        root, chord = prog[b % 4]
+        tones = [root + iv + 12 * o for iv in chord for o in range(-1, 3)
+                 if lo <= root + iv + 12 * o <= hi]
+        scale = [m for m in SCALE_C if lo <= m <= hi]
+        last = b == bars - 1
+        pat = [0, 4, 8] if last else rhythms[rnd.randrange(len(rhythms))]
+        steps = [None] * 16
+        for k in pat:
+            pool = tones if k % 4 == 0 else scale
+            aim = prev + rnd.choice((-4, -2, -1, 1, 2, 4))
+            note = min(pool, key=lambda m: (abs(m - aim), m))
+            if last and k == 8:
+                note = min((m for m in scale if m % 12 == 0), key=lambda m: abs(m - prev))
+            steps[k] = note
+            prev = note
+        out.append(steps)
+    return out
 
 
 def music_theme(rng):
@@ -508,6 +545,8 @@ def music_theme(rng):
     melB = [79, 81, 79, 76, 79, None, 84, None, 81, 79, 76, None, 72, None, 76, None,
             77, 76, 74, 72, 74, None, 77, None, 76, 74, 72, 74, 71, None, 74, None]
 
+    phraseA = phrase(11, prog, melA, 67, 84)
+    phraseB = phrase(12, prog, melB, 69, 88)
     for bar in range(bars):
         root, chord = prog[bar % 4]
         b0 = bar * 4
@@ -533,17 +572,15 @@ def music_theme(rng):
                 put(b0 + k, sn * 0.25, pan=0.1)
             hat = band(noise(int(0.05 * SR), rng), 6000, 14000) * expdec(int(0.05 * SR), 0.012)
             put(b0 + k + 0.5, hat * 0.12, pan=0.3)
-        # melody, two bars per phrase line
+        # melody: eight-bar phrases that open on the hand-written motif
         if section in ("A", "B"):
-            mel = melA if section == "A" else melB
-            half = (bar % 2) * 16
+            steps = (phraseA if section == "A" else phraseB)[(bar - 4) % 8]
             octave = 12 if (section == "A" and bar >= 20) else 0
-            for k in range(16):
-                m = mel[half + k]
+            for k, m in enumerate(steps):
                 if m is None:
                     continue
                 ln = 1
-                while half + k + ln < 32 and k + ln < 16 and mel[half + k + ln] is None:
+                while k + ln < 16 and steps[k + ln] is None:
                     ln += 1
                 dur = ln * beat / 4 + 0.1
                 nn = ns(dur)

@@ -1,0 +1,200 @@
+#include "replay/Replay.h"
+
+#include "games/gorvix/data/Level.h"
+#include "games/gorvix/data/LevelDataLoader.h"
+#include "games/gorvix/model/MyWorld.h"
+#include "games/gorvix/model/MyWorldParams.h"
+#include "games/gorvix/model/Player.h"
+#include "mobile/gameEngines/sound/SoundPlayer.h"
+#include "mobile/gameEngines/tileLabyrinth/view/DisplayViewContainer.h"
+
+#include "platform/audio/FakeAudioBackend.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+#include "platform/core/Paths.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scheduler.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Texture.h"
+#include "platform/storage/PackagedFiles.h"
+#include "platform/storage/StoreRegistry.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cctype>
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+
+namespace gorvix::replay {
+
+namespace {
+
+// The arena of the game window at its reference size.
+constexpr double ARENA_WIDTH = 960;
+constexpr double ARENA_HEIGHT = 576;
+constexpr int STILL_LIMIT = 120;
+
+} // namespace
+
+std::optional<std::vector<Token>> parseTokens(const std::string& text, std::string& error) {
+    std::vector<Token> tokens;
+    std::istringstream in(text);
+    std::string word;
+    while (in >> word) {
+        Token t;
+        t.move = static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
+        std::string digits = word.substr(1);
+        bool numeric = !digits.empty() && digits.size() <= 6 &&
+                       std::all_of(digits.begin(), digits.end(),
+                                   [](unsigned char c) { return std::isdigit(c); });
+        if (std::string("RLUDW").find(t.move) == std::string::npos || word[0] != t.move ||
+            (!digits.empty() && !numeric)) {
+            error = "unknown move token \"" + word +
+                    "\" (R, L, U, D or W, each with an optional count)";
+            return std::nullopt;
+        }
+        if (numeric)
+            t.count = std::stoi(digits);
+        tokens.push_back(t);
+    }
+    return tokens;
+}
+
+std::string Result::toJson() const {
+    nlohmann::ordered_json j;
+    j["state"] = state;
+    j["timeLeft"] = timeLeft;
+    j["timeUsed"] = timeUsed;
+    j["score"] = score;
+    j["stars"] = stars;
+    j["frames"] = frames;
+    return j.dump();
+}
+
+bool run(const Options& options, Result& result, std::string& error) {
+    std::string tokenError;
+    auto tokens = parseTokens(options.moves, tokenError);
+    if (!tokens) {
+        error = tokenError;
+        return false;
+    }
+
+    platform::ManualClock clock;
+    platform::Scheduler scheduler(clock);
+
+    // The level file: its header through the level, its rows through the reader, as in play.
+    std::filesystem::path file(options.levelFile);
+    platform::PackagedFiles files(file.has_parent_path() ? file.parent_path() : ".", scheduler);
+    platform::StoreRegistry stores("", ":memory:");
+    Level level(stores.open("replay"), file.filename().string());
+    LevelDataLoader loader(files);
+    bool complete = false;
+    loader.addEventListener(platform::Event::COMPLETE, [&](platform::Event&) { complete = true; });
+    loader.addEventListener(LevelDataLoader::IO_ERROR, [&](platform::Event& e) {
+        error = static_cast<const platform::FileEvent&>(e).message();
+    });
+    loader.load(level);
+    for (int turn = 0; turn < 10 && !complete && error.empty(); ++turn)
+        scheduler.runDue();
+    if (!complete) {
+        if (error.empty())
+            error = "level file \"" + options.levelFile + "\" could not be read";
+        return false;
+    }
+    if (loader.height() == 0 || loader.width() == 0) {
+        error = "level file \"" + options.levelFile + "\" has no grid rows";
+        return false;
+    }
+
+    // Warnings of the play (a missing picture) go to the error stream; the result line stays
+    // alone on the standard output.
+    platform::Log::setSink([](platform::Log::Level level, const std::string& message) {
+        if (level >= platform::Log::Level::Warning)
+            std::cerr << "gorvix-replay: " << message << "\n";
+    });
+
+    platform::SeededRandom random(options.seed);
+    platform::EventDispatcher shared;
+    platform::FakeAudioBackend audio(scheduler);
+    mobile::SoundPlayer sound(audio, shared);
+
+    platform::Sprite arena;
+    mobile::DisplayViewContainer container(arena, ARENA_WIDTH, ARENA_HEIGHT);
+    auto params = std::make_shared<MyWorldParams>();
+    params->viewContainer = &container;
+    params->width = loader.width();
+    params->height = loader.height();
+    params->level = loader.data();
+    params->time = static_cast<std::int32_t>(level.maxTime());
+
+    MyWorld world(scheduler, random, platform::Paths::fromEnvironment().assets);
+    world.setSoundPlayer(sound);
+    world.init(params);
+    world.buildLevel();
+    world.start();
+
+    int frames = 0;
+    auto playing = [&] { return world.gameState() == "playing"; };
+    auto frame = [&] {
+        platform::stepFrame(scheduler, clock);
+        ++frames;
+    };
+    auto budgetLeft = [&] { return frames < options.maxFrames; };
+    auto dogStill = [&] {
+        const auto& dog = world.playerController().player();
+        return !dog || dog->isDisposed() || !dog->isInMotion();
+    };
+
+    PlayerController& pad = world.playerController();
+    for (const Token& t : *tokens) {
+        for (int i = 0; i < t.count && playing() && budgetLeft(); ++i) {
+            if (t.move == 'W') {
+                frame();
+                continue;
+            }
+            pad.stop();
+            switch (t.move) {
+            case 'R':
+                pad.moveRight();
+                break;
+            case 'L':
+                pad.moveLeft();
+                break;
+            case 'U':
+                pad.moveUp();
+                break;
+            default:
+                pad.moveDown();
+                break;
+            }
+            frame();
+            pad.stop();
+            for (int s = 0; s < STILL_LIMIT && !dogStill() && playing() && budgetLeft(); ++s)
+                frame();
+        }
+    }
+    while (playing() && budgetLeft())
+        frame();
+
+    result.state = world.gameState();
+    result.timeLeft = world.timeLeft();
+    result.timeUsed = params->time - world.timeLeft();
+    result.score = world.score();
+    result.stars = level.milestoneAt(static_cast<std::uint32_t>(std::max(0, world.timeLeft())));
+    result.frames = frames;
+
+    if (!options.snapFile.empty()) {
+        auto picture = platform::Texture::create(int(ARENA_WIDTH), int(ARENA_HEIGHT), 0xFF000000);
+        picture->draw(arena);
+        if (!picture->savePNG(options.snapFile)) {
+            error = "picture \"" + options.snapFile + "\" could not be written";
+            world.done();
+            return false;
+        }
+    }
+    world.done();
+    return true;
+}
+
+} // namespace gorvix::replay

@@ -1,0 +1,156 @@
+#include "mobile/gameEngines/tileLabyrinth/view/View.h"
+
+#include "mobile/gameEngines/tileLabyrinth/view/DisplayViewContainer.h"
+#include "mobile/gameEngines/tileLabyrinth/view/IDisplayVisual.h"
+#include "mobile/gameEngines/tileLabyrinth/view/IGameVisual.h"
+#include "mobile/gameEngines/tileLabyrinth/view/ISpriteSheetCache.h"
+
+#include "platform/core/Clock.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Sprite.h"
+
+#include <algorithm>
+
+namespace mobile {
+
+View::View(const platform::IClock& clock, std::unique_ptr<ISpriteSheetCache> cache)
+    : m_clock(clock), m_cache(std::move(cache)) {}
+
+View::~View() {
+    done();
+}
+
+void View::init(IViewContainer* container, const Rect& mazeRect, unsigned planes) {
+    m_container = container;
+    auto* display = dynamic_cast<DisplayViewContainer*>(container);
+    m_node = display ? &display->node() : nullptr;
+    m_viewRect = mazeRect;
+    m_planes.clear();
+    if (m_node)
+        for (unsigned i = 0; i < planes; ++i) {
+            auto* plane = m_node->addChild(std::make_unique<platform::Sprite>());
+            plane->setPosition(mazeRect.x, mazeRect.y);
+            plane->setMouseEnabled(false);
+            m_planes.push_back(plane);
+        }
+    m_visuals.clear();
+    m_holes = false;
+}
+
+void View::done() {
+    auto visuals = std::move(m_visuals);
+    m_visuals.clear();
+    for (auto& visual : visuals)
+        if (visual) {
+            takeOffPlane(*visual);
+            visual->dispose();
+        }
+    if (m_node) {
+        if (m_background)
+            m_node->removeChild(m_background);
+        if (m_debugPlane)
+            m_node->removeChild(m_debugPlane);
+        for (auto* plane : m_planes)
+            m_node->removeChild(plane);
+    }
+    m_background = nullptr;
+    m_debugPlane = nullptr;
+    m_planes.clear();
+    m_node = nullptr;
+    m_container = nullptr;
+    if (m_cache)
+        m_cache->clearCache();
+}
+
+void View::createDebugPlane() {
+    if (!m_debugPlane && m_node)
+        m_debugPlane = m_node->addChild(std::make_unique<platform::Sprite>());
+}
+
+platform::Sprite* View::getPlane(unsigned index) const {
+    return index < m_planes.size() ? m_planes[index] : nullptr;
+}
+
+void View::setBackground(std::unique_ptr<platform::Shape> shape) {
+    if (!m_node)
+        return;
+    if (m_background)
+        m_node->removeChild(m_background);
+    m_background = shape ? m_node->addChildAt(std::move(shape), 0) : nullptr;
+}
+
+double View::now() const {
+    return static_cast<double>(m_clock.nowMs());
+}
+
+void View::registerVisual(std::shared_ptr<IVisual> visual, double x, double y) {
+    if (!m_container || !visual)
+        return;
+    visual->init(*this);
+    visual->setXY(x, y);
+    if (auto* plane = getPlane(visual->plane()))
+        if (auto* display = dynamic_cast<IDisplayVisual*>(visual.get()))
+            if (auto node = display->releaseDisplayNode())
+                plane->addChild(std::move(node));
+    m_visuals.push_back(std::move(visual));
+}
+
+void View::takeOffPlane(IVisual& visual) {
+    auto* display = dynamic_cast<IDisplayVisual*>(&visual);
+    if (!display)
+        return;
+    platform::DisplayObject* node = display->displayNode();
+    if (auto* plane = getPlane(visual.plane()); plane && node && node->parent() == plane)
+        display->adoptDisplayNode(plane->removeChild(node));
+}
+
+void View::unregisterVisual(IVisual& visual) {
+    auto it = std::find_if(m_visuals.begin(), m_visuals.end(),
+                           [&](const auto& v) { return v.get() == &visual; });
+    std::shared_ptr<IVisual> keep;
+    if (it != m_visuals.end()) {
+        keep = *it;
+        if (m_passDepth > 0) {
+            it->reset();
+            m_holes = true;
+        } else {
+            m_visuals.erase(it);
+        }
+    }
+    takeOffPlane(visual);
+    visual.dispose();
+}
+
+void View::togglePause(bool paused) {
+    for (auto& visual : visuals())
+        if (auto* game = dynamic_cast<IGameVisual*>(visual.get()))
+            game->setPause(paused);
+}
+
+void View::enterFrame(double time) {
+    ++m_passDepth;
+    for (std::size_t i = 0; i < m_visuals.size(); ++i) {
+        std::shared_ptr<IVisual> visual = m_visuals[i];
+        if (visual)
+            visual->enterFrame(time);
+    }
+    if (--m_passDepth == 0)
+        compact();
+}
+
+void View::compact() {
+    if (!m_holes)
+        return;
+    std::erase(m_visuals, nullptr);
+    m_holes = false;
+}
+
+std::vector<std::shared_ptr<IVisual>> View::visuals() const {
+    std::vector<std::shared_ptr<IVisual>> live;
+    for (const auto& v : m_visuals)
+        if (v)
+            live.push_back(v);
+    return live;
+}
+
+} // namespace mobile
