@@ -19,6 +19,8 @@
 #include "support/UiHarness.h"
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace testsupport {
 
@@ -32,16 +34,28 @@ struct GameScreenBed {
     std::unique_ptr<gorvix::GorvixData> gameData;
     platform::ViewNavigatorApplication* app = nullptr;
     platform::ViewNavigator* nav = nullptr;
+    /// What the first screen found left for it each time it came back.
+    std::vector<std::any> menuReturns;
 
-    GameScreenBed() {
+    /// The shipped chapters, or the given declaration.
+    explicit GameScreenBed(std::optional<nlohmann::json> declaration = std::nullopt) {
         gorvix::GorvixGlobals::reset();
         gorvix::GameScreenLogic::ShowHint = false;
         gameData = std::make_unique<gorvix::GorvixData>(
-            *data.stores, data.shared, gorvix::GorvixData::readDeclaration(files), "1.0.0");
+            *data.stores, data.shared,
+            declaration ? *declaration : gorvix::GorvixData::readDeclaration(files), "1.0.0");
         gameData->postConstruct();
         gorvix::Helper::init(*data.stores);
-        app = h.stage.addChild(std::make_unique<platform::ViewNavigatorApplication>(
-            platform::ViewClass{"menu", [] { return std::make_unique<platform::View>(); }}));
+        app = h.stage.addChild(
+            std::make_unique<platform::ViewNavigatorApplication>(platform::ViewClass{
+                "menu", [this] {
+                    auto menu = std::make_unique<platform::View>();
+                    menu->setName("menu");
+                    menu->addEventListener(platform::UIComponent::ADD, [this](platform::Event&) {
+                        menuReturns.push_back(nav ? nav->poppedViewReturnedObject() : std::any());
+                    });
+                    return menu;
+                }}));
         nav = app->navigator();
         h.frame();
     }

@@ -44,6 +44,11 @@ std::function<std::any(const std::any&)> leaves(const char* action) {
     return [action](const std::any&) { return std::any(ViewAction(action)); };
 }
 
+std::unique_ptr<StandInScreen> named(const char* name, std::unique_ptr<StandInScreen> screen) {
+    screen->setName(name);
+    return screen;
+}
+
 std::any resumeFrom(const std::any& data) {
     const PauseData* pause = viewDataAs<PauseData>(data);
     return ViewAction(ViewAction::RESUME, pause ? pause->restoredFromBackground : false);
@@ -119,32 +124,34 @@ std::any StandInScreen::createReturnObject() {
 
 platform::ViewClass StandInScreen::pauseView() {
     return {"PauseView", [] {
-                return std::make_unique<StandInScreen>(
-                    "Pause", "Paused",
-                    std::vector<Choice>{{"Resume", resumeFrom},
-                                        {"Levels", leaves(ViewAction::LEVELS)},
-                                        {"Menu", leaves(ViewAction::MAIN_MENU)}},
-                    Choice{"", resumeFrom});
+                return named("PauseView",
+                             std::make_unique<StandInScreen>(
+                                 "Pause", "Paused",
+                                 std::vector<Choice>{{"Resume", resumeFrom},
+                                                     {"Levels", leaves(ViewAction::LEVELS)},
+                                                     {"Menu", leaves(ViewAction::MAIN_MENU)}},
+                                 Choice{"", resumeFrom}));
             }};
 }
 
 platform::ViewClass StandInScreen::levelCompleteView() {
     return {"LevelCompleteView", [] {
-                return std::make_unique<StandInScreen>(
-                    "Level complete", "Level complete!",
-                    std::vector<Choice>{{"Next", leaves(ViewAction::NEXT_LEVEL)},
-                                        {"Replay", leaves(ViewAction::REPLAY)},
-                                        {"Levels", leaves(ViewAction::LEVELS)}},
-                    Choice{"", leaves(ViewAction::LEVELS)});
+                return named("LevelCompleteView",
+                             std::make_unique<StandInScreen>(
+                                 "Level complete", "Level complete!",
+                                 std::vector<Choice>{{"Next", leaves(ViewAction::NEXT_LEVEL)},
+                                                     {"Replay", leaves(ViewAction::REPLAY)},
+                                                     {"Levels", leaves(ViewAction::LEVELS)}},
+                                 Choice{"", leaves(ViewAction::LEVELS)}));
             }};
 }
 
 platform::ViewClass StandInScreen::levelFailView() {
     return {"LevelFailView", [] {
-                return std::make_unique<StandInScreen>(
-                    "Level failed", "Out of luck. Tap to try again.",
-                    std::vector<Choice>{{"Try again", nullptr}},
-                    Choice{"", leaves(ViewAction::LEVELS)}, true);
+                return named("LevelFailView", std::make_unique<StandInScreen>(
+                                                  "Level failed", "Out of luck. Tap to try again.",
+                                                  std::vector<Choice>{{"Try again", nullptr}},
+                                                  Choice{"", leaves(ViewAction::LEVELS)}, true));
             }};
 }
 
