@@ -107,6 +107,8 @@ void UIComponent::invalidateParentSizeAndDisplayList() {
 }
 
 void UIComponent::validateNow() {
+    if (!m_initialized)
+        initialize();
     LayoutManager::validateTree(*this);
 }
 

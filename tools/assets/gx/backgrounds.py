@@ -1,6 +1,5 @@
 """The ten maze backgrounds: calm, low-contrast cave scenes shown through dug cells."""
 
-import math
 import random
 
 from .core import g, lin_grad, mix, path, rad_grad, rect, render_many, save_jpg, svg_doc

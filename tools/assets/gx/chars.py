@@ -6,7 +6,7 @@ maze atlases and, scaled up, the screens.
 
 import math
 
-from .core import OUTLINE, circle, ellipse, g, mix, path, rect
+from .core import OUTLINE, circle, ellipse, g, path, rect
 
 TAN = "#d98c4a"
 TAN_SHADE = "#b86d33"

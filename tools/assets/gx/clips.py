@@ -8,10 +8,10 @@ import math
 import random
 
 from . import chars, pieces
-from .core import (OUTLINE, circle, ellipse, g, lin_grad, mix, path, poly, rect, render_many,
-                   svg_doc, text, write_atlas, write_json)
+from .core import (OUTLINE, circle, ellipse, g, lin_grad, mix, path, rect, render_many, svg_doc,
+                   text, write_atlas, write_json)
 from .screens import cave_backdrop, cell, lava_lake
-from .widgets import lettering, panel
+from .widgets import lettering
 
 
 # ---------------------------------------------------------------- art

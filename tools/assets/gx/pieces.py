@@ -4,7 +4,7 @@ cells (walls, sand, crystals) and the explosion."""
 import math
 import random
 
-from .core import OUTLINE, circle, ellipse, g, lin_grad, mix, path, poly, rad_grad, rect
+from .core import OUTLINE, circle, ellipse, g, mix, path, poly, rad_grad, rect
 
 THEMES = {
     "blue": dict(wall="#4f79b8", shade="#34578f", hi="#8fb3e6", sand="#9fb4c9", sand2="#7b90a8"),
@@ -281,7 +281,7 @@ def _exit_base(ring, pool):
         + path("M0,40 Q0,26 16,26 L112,26 Q128,26 128,40 L128,128 L0,128 Z", "none", sw=3.5)
         + ellipse(64, 58, 60, 22, w, sw=3.5)
         + path("M10,52 Q20,40 44,38", "none", stroke=h, sw=3.5)
-        + f'<defs><clipPath id="pc"><ellipse cx="64" cy="60" rx="48" ry="15"/></clipPath></defs>'
+        + '<defs><clipPath id="pc"><ellipse cx="64" cy="60" rx="48" ry="15"/></clipPath></defs>'
         + ellipse(64, 60, 48, 15, "#c24a0e", sw=3)
         + g(pool, extra='clip-path="url(#pc)"')
         + ellipse(64, 60, 48, 15, "none", sw=3)

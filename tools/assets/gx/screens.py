@@ -4,9 +4,8 @@ rewards pictures, popups, hint pictures and tutorials."""
 import math
 import random
 
-from . import chars, maze, pieces
-from .core import (OUTLINE, circle, ellipse, g, lin_grad, mix, path, poly, rad_grad, rect,
-                   svg_doc, text)
+from . import chars, pieces
+from .core import OUTLINE, circle, ellipse, g, lin_grad, mix, path, rad_grad, rect, svg_doc, text
 from .widgets import arrow_shape, lettering, panel, pictures, plate
 
 W2, H2 = 1600, 960  # the 800 x 480 design canvas at 2x

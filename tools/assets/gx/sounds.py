@@ -291,7 +291,6 @@ def s_whoosh(rng):
 
 def s_locked(rng):
     dur = 0.3
-    n = ns(dur)
     t = t_axis(dur)
     buzz = band(np.sign(np.sin(TAU * 95 * t)), 60, 900) * np.exp(-t / 0.12) * 0.6
     return fade_edges(_thump(80, dur, 0.07) + buzz, 3)

@@ -2,10 +2,9 @@
 
 import math
 
-from . import chars
-from .core import (OUTLINE, circle, ellipse, g, lin_grad, mix, path, poly, rect, render_many,
-                   svg_doc, text, write_atlas)
-from .widgets import arrow_shape, button_svg, lettering, pictures, plate, register
+from .core import (circle, ellipse, lin_grad, mix, path, poly, rect, render_many, svg_doc, text,
+                   write_atlas)
+from .widgets import arrow_shape, button_svg, lettering, pictures, plate
 
 # name stem, nominal w, h, label, colour, scale (2 = authored at twice the nominal size)
 LABELLED = [

@@ -7,7 +7,7 @@ import random
 from . import chars
 from .core import (OUTLINE, circle, ellipse, g, mix, path, poly, rect, render_many, svg_doc, text,
                    write_atlas, anim_frames)
-from .widgets import button_svg, lettering, plate
+from .widgets import button_svg, lettering
 
 
 def logo(word, w, h, colours, tilt=6):

@@ -3,8 +3,8 @@ registry that becomes assets/data/pictures.json."""
 
 from PIL import ImageFont
 
-from .core import (FONT_SANS, OUTLINE, circle, g, lin_grad, mix, path, poly, rect, render_many,
-                   render_svg, save_png, svg_doc, text)
+from .core import (FONT_SANS, OUTLINE, g, mix, poly, rect, render_many, render_svg, save_jpg,
+                   save_png, svg_doc, text)
 
 REGISTRY = {}
 
@@ -97,8 +97,6 @@ def pictures(items, density=2):
     imgs = render_many([s for _, _, s in items])
     for (name, rel, _), img in zip(items, imgs):
         if rel.endswith(".jpg"):
-            from .core import save_jpg
-
             save_jpg(img, rel, 85)
         else:
             save_png(img, rel)
