@@ -18,13 +18,24 @@ PopUpManager::PopUpManager(UIContext& context) : m_context(context) {
     m_layer = context.stage().addChild(std::move(layer));
     m_layerLife = m_layer->lifeToken();
     auto guard = [this](Event& e) { guardKey(e); };
-    m_keyDown = ScopedListener(context.stage(), KeyboardEvent::KEY_DOWN, guard, KEY_GUARD_PRIORITY);
-    m_keyUp = ScopedListener(context.stage(), KeyboardEvent::KEY_UP, guard, KEY_GUARD_PRIORITY);
+    EventDispatcher& capture = context.stage().keyCapture();
+    m_keyDown = ScopedListener(capture, KeyboardEvent::KEY_DOWN, guard, KEY_GUARD_PRIORITY);
+    m_keyUp = ScopedListener(capture, KeyboardEvent::KEY_UP, guard, KEY_GUARD_PRIORITY);
+    // The copy handed to a popup bubbles up to the stage; it stops there.
+    auto stopCopy = [this](Event& e) {
+        if (m_handingOver)
+            e.stopImmediatePropagation();
+    };
+    m_copyDown =
+        ScopedListener(context.stage(), KeyboardEvent::KEY_DOWN, stopCopy, KEY_GUARD_PRIORITY);
+    m_copyUp = ScopedListener(context.stage(), KeyboardEvent::KEY_UP, stopCopy, KEY_GUARD_PRIORITY);
 }
 
 PopUpManager::~PopUpManager() {
     m_keyDown.reset();
     m_keyUp.reset();
+    m_copyDown.reset();
+    m_copyUp.reset();
     if (!m_layerLife.expired() && m_layer->parent())
         m_layer->parent()->removeChild(m_layer);
 }
@@ -145,27 +156,16 @@ void PopUpManager::focusTop() {
 }
 
 void PopUpManager::guardKey(Event& e) {
-    if (m_handingOver) {
-        // The copy handed to the popup has reached the stage: it goes no further.
-        e.stopImmediatePropagation();
-        return;
-    }
     DisplayObject* top = topModalPopUp();
-    if (!top)
+    if (!top || m_handingOver)
         return;
+    // Keys go to the top popup alone, before the focus or any other listener sees them.
     auto& key = static_cast<KeyboardEvent&>(e);
-    auto* target = dynamic_cast<DisplayObject*>(e.target());
-    auto* topContainer = dynamic_cast<DisplayObjectContainer*>(top);
-    bool insideTop = target == top || (topContainer && topContainer->contains(target));
-    if (!insideTop) {
-        KeyboardEvent copy(key.type(), key.keyCode, key.charCode, key.repeat);
-        m_handingOver = true;
-        bool allowed = top->dispatchEvent(copy);
-        m_handingOver = false;
-        if (!allowed)
-            e.preventDefault();
-    }
-    if (key.keyCode == Keyboard::BACK)
+    KeyboardEvent copy(key.type(), key.keyCode, key.charCode, key.repeat);
+    m_handingOver = true;
+    bool allowed = top->dispatchEvent(copy);
+    m_handingOver = false;
+    if (!allowed || key.keyCode == Keyboard::BACK)
         e.preventDefault();
     e.stopImmediatePropagation();
 }

@@ -15,9 +15,11 @@ class UIContext;
 
 /// The popup layer: a layer over everything else on the stage holding popups in the order they
 /// opened. A modal popup gets a blocker beneath it that takes every touch aimed at what lies
-/// below, and the keys: while a modal popup is open, key presses and releases go to the topmost
-/// modal popup only (it is given the focus, and a key aimed elsewhere is handed to it), stop
-/// there, and a back key never reaches the app's own back handling. A removed popup leaves the
+/// below, and the keys: while a modal popup is open, every key press and release is handed to the
+/// topmost modal popup (dispatched on the popup itself, so a popup listens for keys on itself)
+/// from the stage's capture phase at the highest priority, and goes nowhere else; a back key's
+/// default is prevented, so it never reaches the app's own back handling. The popup also gets
+/// the focus while it is on top. A removed popup leaves the
 /// screen at once and is destroyed at the next safe point, so it may close itself from its own
 /// handlers.
 class PopUpManager {
@@ -73,7 +75,7 @@ private:
     Sprite* m_layer;
     std::weak_ptr<const bool> m_layerLife;
     std::vector<Entry> m_entries;
-    ScopedListener m_keyDown, m_keyUp;
+    ScopedListener m_keyDown, m_keyUp, m_copyDown, m_copyUp;
     bool m_handingOver = false;
     DisplayObject* m_savedFocus = nullptr;
     std::weak_ptr<const bool> m_savedFocusLife;

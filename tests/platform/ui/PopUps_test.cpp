@@ -33,6 +33,8 @@ TEST(PopUps, ModalPopupBlocksTouchesAndKeysBelow) {
     auto* below = h.stage.addChild(std::make_unique<Box>(800, 480));
     int padKeys = 0;
     h.stage.addEventListener(KeyboardEvent::KEY_DOWN, [&](Event&) { ++padKeys; });
+    h.stage.keyCapture().addEventListener(
+        KeyboardEvent::KEY_DOWN, [&](Event&) { ++padKeys; }, 30);
     auto& popUps = h.ui->popUps();
     auto* popup = popUps.addPopUp(std::make_unique<Box>(200, 100), below);
     popUps.centerPopUp(popup);
@@ -54,7 +56,7 @@ TEST(PopUps, ModalPopupBlocksTouchesAndKeysBelow) {
     h.tap(10, 10);
     EXPECT_EQ(below->clicks, 1);
     h.stage.keyDown(Keyboard::LEFT);
-    EXPECT_EQ(padKeys, 1);
+    EXPECT_EQ(padKeys, 2) << "capture and bubble listeners hear keys again";
 }
 
 TEST(PopUps, KeysGoToTheTopmostModalPopupOnly) {

@@ -1,7 +1,7 @@
 #include "mobile/components/skins/BackgroundSkin.h"
 
 #include "mobile/lib/Picture.h"
-#include "platform/ui/SkinnableComponent.h"
+#include "platform/ui/SkinnableContainer.h"
 #include "support/WidgetTestBed.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +96,34 @@ TEST(BackgroundSkin, IsHalfTransparentWhileDisabled) {
     b.host->setEnabled(true);
     b.validate();
     EXPECT_EQ(b.skin().alpha(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(BackgroundSkin, HoldsAContainersContentFillingTheSkin) {
+    widgettest::WidgetTestBed b;
+    b.sizes["Dot"] = {36, 36};
+    auto made = std::make_unique<platform::SkinnableContainer>();
+    made->setSkinClass(backgroundSkin());
+    made->setStyle("skinImage", std::string("Dot"));
+    auto* child = made->addElement(std::make_unique<platform::UIComponent>());
+    child->setSize(30, 20);
+    auto* box = b.add(std::move(made));
+    auto& skin = *dynamic_cast<BackgroundSkin*>(box->skin());
+    ASSERT_NE(skin.contentGroup(), nullptr);
+    EXPECT_EQ(box->contentGroup()->parent(), skin.contentGroup());
+    box->setSize(50, 40);
+    b.validate();
+    EXPECT_EQ(skin.contentGroup()->width(), 50);
+    EXPECT_EQ(skin.contentGroup()->height(), 40);
+    EXPECT_EQ(skin.getChildIndex(skin.picture()), 0) << "the picture lies under the content";
+}
+
+TEST(BackgroundSkin, AComponentHostHasNoContentGroup) {
+    Bed b;
+    EXPECT_EQ(b.skin().contentGroup(), nullptr);
 }
 
 } // namespace

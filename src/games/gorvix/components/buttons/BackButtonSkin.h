@@ -1,0 +1,20 @@
+#pragma once
+
+#include "mobile/components/buttons/ImageButtonSkin.h"
+#include "mobile/lib/Picture.h"
+
+namespace gorvix {
+
+/// The look of the application's back button: `ButtonBack_up`, and `ButtonBack_down` while pressed.
+class BackButtonSkin : public mobile::ImageButtonSkin {
+public:
+    static constexpr double NOMINAL_WIDTH = 166;
+    static constexpr double NOMINAL_HEIGHT = 66;
+
+    BackButtonSkin() {
+        setUpBorderSkin(mobile::Picture::pictureClass("ButtonBack_up"));
+        setDownBorderSkin(mobile::Picture::pictureClass("ButtonBack_down"));
+    }
+};
+
+} // namespace gorvix

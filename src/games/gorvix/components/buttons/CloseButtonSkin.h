@@ -1,0 +1,24 @@
+#pragma once
+
+#include "mobile/components/buttons/ImageButtonSkin.h"
+#include "mobile/lib/Picture.h"
+
+namespace gorvix {
+
+/// The look of the close buttons: `ButtonClose_up`, and `ButtonClose_down` while pressed.
+class CloseButtonSkin : public mobile::ImageButtonSkin {
+public:
+    static constexpr double NOMINAL_WIDTH = 90;
+    static constexpr double NOMINAL_HEIGHT = 90;
+    inline static const platform::ClassFactory ButtonClose_up =
+        mobile::Picture::pictureClass("ButtonClose_up");
+    inline static const platform::ClassFactory ButtonClose_down =
+        mobile::Picture::pictureClass("ButtonClose_down");
+
+    CloseButtonSkin() {
+        setUpBorderSkin(ButtonClose_up);
+        setDownBorderSkin(ButtonClose_down);
+    }
+};
+
+} // namespace gorvix

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "mobile/components/buttons/ImageButtonSkin.h"
+#include "mobile/lib/Picture.h"
+
+namespace gorvix {
+
+/// The look of the pause screen's resume button: `ButtonResume_up`, and `ButtonResume_down` while
+/// pressed.
+class ResumeButtonSkin : public mobile::ImageButtonSkin {
+public:
+    static constexpr double NOMINAL_WIDTH = 250;
+    static constexpr double NOMINAL_HEIGHT = 77;
+
+    ResumeButtonSkin() {
+        setUpBorderSkin(mobile::Picture::pictureClass("ButtonResume_up"));
+        setDownBorderSkin(mobile::Picture::pictureClass("ButtonResume_down"));
+    }
+};
+
+} // namespace gorvix

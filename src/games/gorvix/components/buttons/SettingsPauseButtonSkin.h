@@ -1,0 +1,21 @@
+#pragma once
+
+#include "mobile/components/buttons/ImageButtonSkin.h"
+#include "mobile/lib/Picture.h"
+
+namespace gorvix {
+
+/// The look of the pause screen's settings button: `ButtonSettings_up_pause`, and
+/// `ButtonSettings_down_pause` while pressed.
+class SettingsPauseButtonSkin : public mobile::ImageButtonSkin {
+public:
+    static constexpr double NOMINAL_WIDTH = 250;
+    static constexpr double NOMINAL_HEIGHT = 77;
+
+    SettingsPauseButtonSkin() {
+        setUpBorderSkin(mobile::Picture::pictureClass("ButtonSettings_up_pause"));
+        setDownBorderSkin(mobile::Picture::pictureClass("ButtonSettings_down_pause"));
+    }
+};
+
+} // namespace gorvix

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "mobile/components/buttons/ImageButtonSkin.h"
+#include "mobile/lib/Picture.h"
+
+namespace gorvix {
+
+/// The look of the level-complete screen's replay button: `ReplayHq_up`, and `ReplayHq_down` while
+/// pressed.
+class ReplayButtonHqSkin : public mobile::ImageButtonSkin {
+public:
+    static constexpr double NOMINAL_WIDTH = 393;
+    static constexpr double NOMINAL_HEIGHT = 147;
+
+    ReplayButtonHqSkin() {
+        setUpBorderSkin(mobile::Picture::pictureClass("ReplayHq_up"));
+        setDownBorderSkin(mobile::Picture::pictureClass("ReplayHq_down"));
+    }
+};
+
+} // namespace gorvix
