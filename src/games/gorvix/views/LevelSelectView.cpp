@@ -110,6 +110,8 @@ void LevelSelectView::createChildren() {
     m_adfreeButton->setName("adfreeButton");
     m_adfreeButton->setSkinClass(
         {"AdFreeButtonSkinSquare", [] { return std::make_unique<AdFreeButtonSkinSquare>(); }});
+    m_adfreeButton->setSize(AdFreeButtonSkinSquare::NOMINAL_WIDTH,
+                            AdFreeButtonSkinSquare::NOMINAL_HEIGHT);
     m_adfreeButton->addEventListener(platform::MouseEvent::CLICK, [](platform::Event& e) {
         e.stopPropagation();
         mobile::QVEvents::click("Ad-free-version - Settings");
