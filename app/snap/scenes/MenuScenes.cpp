@@ -2,6 +2,7 @@
 // with its data in a scratch folder. The level select takes a chapter number (1 by default).
 #include "GorvixApp.h"
 #include "games/gorvix/data/IGameData.h"
+#include "games/gorvix/views/ChapterSelectView.h"
 #include "games/gorvix/views/LevelSelectView.h"
 #include "games/gorvix/views/ViewData.h"
 #include "platform/app/Runtime.h"
@@ -56,4 +57,19 @@ GORVIX_SNAP_SCENE(levelSelectScene, "level-select", "the level select of a chapt
         platform::viewClass<gorvix::LevelSelectView>("LevelSelectView"),
         gorvix::LevelSelectData{&data.chapter(chapter), chapter});
     settle(ctx, 4);
+}
+
+GORVIX_SNAP_SCENE(chapterSelectScene, "chapter-select",
+                  "the chapter select (arg: the chapter whose sign to centre, 1-5)") {
+    auto snap = startApp(ctx);
+    snap->app->navigator()->pushView(
+        platform::viewClass<gorvix::ChapterSelectView>("ChapterSelectView"));
+    settle(ctx, 2);
+    if (!ctx.args.empty()) {
+        int chapter = std::max(1, std::atoi(ctx.args[0].c_str())) - 1;
+        if (auto* view =
+                dynamic_cast<gorvix::ChapterSelectView*>(snap->app->navigator()->activeView()))
+            view->scrollToChapter(std::uint32_t(chapter));
+    }
+    settle(ctx, 30);
 }
