@@ -19,7 +19,7 @@ struct WidgetTestBed : uitest::UiHarness {
     std::map<std::string, Size> sizes;
     std::map<std::string, std::shared_ptr<platform::Texture>> made;
 
-    WidgetTestBed() {
+    explicit WidgetTestBed(platform::TextureCache* textures = nullptr) : UiHarness(textures) {
         ui->setPictureResolver([this](const std::string& name) -> platform::UIContext::Picture {
             auto it = sizes.find(name);
             if (it == sizes.end())

@@ -1,16 +1,24 @@
 // "widgets": the screens' small widgets and the image-button skins, each in its states, on
 // labelled rows: progress bars, pager dots and pagers, total-score badges, countdowns plain
 // and red, and every button skin up, down and disabled.
+#include "games/gorvix/components/BitmapCounter.h"
 #include "games/gorvix/components/ProgressBar.h"
+#include "games/gorvix/components/TotalScoreDisplay.h"
+#include "games/gorvix/components/buttons/ButtonSkins.h"
+#include "games/gorvix/data/BitmapFonts.h"
+#include "mobile/components/Pager.h"
 #include "mobile/components/skins/BackgroundSkin.h"
 #include "mobile/lib/Picture.h"
 #include "mobile/lib/PictureLibrary.h"
 #include "platform/app/Runtime.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/SkinnableComponent.h"
+#include "platform/ui/StyleManager.h"
 #include "platform/ui/UIContext.h"
 #include "snap/SceneRegistry.h"
 
+#include <algorithm>
 #include <memory>
 
 using namespace platform;
@@ -22,6 +30,17 @@ namespace {
 struct Services {
     std::unique_ptr<mobile::PictureLibrary> pictures;
     std::unique_ptr<UIContext> ui;
+    std::shared_ptr<gorvix::BitmapFonts> fonts;
+};
+
+/// A button held in one skin state, to show every look side by side.
+class ShownButton : public Button {
+public:
+    explicit ShownButton(std::string state) : m_state(std::move(state)) {}
+    std::string getCurrentSkinState() const override { return m_state; }
+
+private:
+    std::string m_state;
 };
 
 Label* caption(Stage& stage, const std::string& text, double x, double y) {
@@ -62,6 +81,73 @@ void dots(Stage& stage, double y) {
     }
 }
 
+void pagers(Stage& stage, double y) {
+    caption(stage, "Pager: 5 pages at 2; 5 at 4 with scale 1.5 and gap 4; 4 at -3; none", 10, y);
+    struct Shown {
+        std::uint32_t pages;
+        std::int32_t value;
+        double scale;
+        std::int32_t gap;
+    };
+    const Shown shown[] = {{5, 2, 1, 0}, {5, 4, 1.5, 4}, {4, -3, 1, 10}, {0, 0, 1, 0}};
+    double x = 10;
+    for (const Shown& p : shown) {
+        auto* pager = stage.addChild(std::make_unique<mobile::Pager>());
+        pager->setNumPages(p.pages);
+        pager->setValue(p.value);
+        pager->setScale(p.scale);
+        pager->setGap(p.gap);
+        pager->setPosition(x, y + 22);
+        x += 330;
+    }
+}
+
+void badges(Stage& stage, double y) {
+    caption(stage, "TotalScoreDisplay: 12/45, 0/300, disabled 99/300", 10, y);
+    const std::vector<std::uint32_t> values[] = {{12, 45}, {0, 300}, {99, 300}};
+    for (int i = 0; i < 3; ++i) {
+        auto* badge = stage.addChild(std::make_unique<gorvix::TotalScoreDisplay>());
+        badge->setValue(values[i]);
+        badge->setEnabled(i != 2);
+        badge->setPosition(10 + i * 200, y + 22);
+    }
+}
+
+void counters(Stage& stage, double y) {
+    caption(stage, "BitmapCounter: 25 (counter font), 7 under 10 (countdown font, red)", 10, y);
+    const char* fonts[] = {"COUNTER_60", "DEFAULT_60"};
+    for (int i = 0; i < 2; ++i) {
+        auto* counter = stage.addChild(std::make_unique<gorvix::BitmapCounter>());
+        counter->setStyle("fontName", std::string(fonts[i]));
+        counter->setStyle("fontSize", 40.0);
+        counter->setAlertUnder(10);
+        counter->setValue(i == 0 ? 25 : 7);
+        counter->setPosition(10 + i * 200, y + 22);
+    }
+}
+
+/// Every image-button skin up, down and disabled, shrunk to fit its cell.
+void buttonSkins(Stage& stage, double top) {
+    caption(stage, "Button skins: up, down, disabled", 10, top);
+    const double cellW = 790, rowH = 64;
+    int i = 0;
+    for (const gorvix::ButtonSkins::Entry& e : gorvix::ButtonSkins::all()) {
+        double x = 10 + (i % 2) * cellW, y = top + 22 + (i / 2) * rowH;
+        ++i;
+        caption(stage, e.skinClass.name, x, y + 20);
+        double scale = std::min({1.0, (rowH - 6) / e.nominalHeight, 170 / e.nominalWidth});
+        int column = 0;
+        for (const char* state : {"up", "down", "disabled"}) {
+            auto* button = stage.addChild(std::make_unique<ShownButton>(state));
+            button->setSkinClass(e.skinClass);
+            button->setSize(e.nominalWidth, e.nominalHeight);
+            button->setEnabled(std::string(state) != "disabled");
+            button->setScale(scale);
+            button->setPosition(x + 200 + column++ * 190, y);
+        }
+    }
+}
+
 } // namespace
 
 GORVIX_SNAP_SCENE(widgets, "widgets",
@@ -73,8 +159,15 @@ GORVIX_SNAP_SCENE(widgets, "widgets",
     s->pictures = std::make_unique<mobile::PictureLibrary>(runtime.textures());
     s->ui = std::make_unique<UIContext>(stage, runtime.scheduler(), nullptr, &runtime.textures());
     s->ui->setPictureResolver(s->pictures->resolver());
+    s->fonts = std::make_shared<gorvix::BitmapFonts>(runtime.textures());
+    s->ui->styles().setStyle(StyleManager::GLOBAL, "fontDepot",
+                             std::any(std::shared_ptr<const mobile::IFontDepot>(s->fonts)));
     runtime.setBeforeRender([s] { s->ui->validate(); });
 
     progressBars(stage, 10);
     dots(stage, 80);
+    pagers(stage, 160);
+    badges(stage, 250);
+    counters(stage, 330);
+    buttonSkins(stage, 420);
 }

@@ -1,5 +1,6 @@
 #include "platform/ui/UIContext.h"
 
+#include "platform/app/Runtime.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextureCache.h"
 #include "platform/inject/Injector.h"
@@ -27,15 +28,27 @@ UIContext::UIContext(Stage& stage, Scheduler& scheduler, EventDispatcher* shared
                                                                   : nullptr),
       m_textures(textures), m_injector(injector), m_styles(std::make_unique<StyleManager>()),
       m_fonts(std::make_unique<FontCache>()), m_layout(std::make_unique<LayoutManager>(stage)) {
+    m_stageLife = stage.lifeToken();
     if (!registry().emplace(&stage, this).second)
         throw std::logic_error("the stage already has a UI context");
     m_stage.setBubbleTarget(m_shared);
     m_popUps = std::make_unique<PopUpManager>(*this);
 }
 
+UIContext::UIContext(Runtime& runtime, Injector* injector)
+    : UIContext(runtime.stage(), runtime.scheduler(), nullptr, &runtime.textures(), injector) {
+    m_runtime = &runtime;
+    m_runtimeLife = runtime.lifeToken();
+    runtime.setBeforeRender([this] { validate(); });
+}
+
 UIContext::~UIContext() {
+    if (m_runtime && !m_runtimeLife.expired())
+        m_runtime->setBeforeRender({});
     m_popUps.reset();
-    m_stage.setBubbleTarget(nullptr);
+    // The runtime may have destroyed its stage first.
+    if (!m_stageLife.expired())
+        m_stage.setBubbleTarget(nullptr);
     registry().erase(&m_stage);
 }
 

@@ -83,6 +83,9 @@ void ViewNavigator::commitProperties() {
 }
 
 void ViewNavigator::execute(Action& action) {
+    bool popping = action.kind == Kind::Pop || action.kind == Kind::PopToFirst;
+    if (popping && m_stack.size() <= 1)
+        return;
     View* old = m_current;
     auto life = lifeToken();
     if (old && old->m_active) {
@@ -92,9 +95,6 @@ void ViewNavigator::execute(Action& action) {
             return;
     }
     m_returned.reset();
-    bool popping = action.kind == Kind::Pop || action.kind == Kind::PopToFirst;
-    if (popping && (m_stack.size() <= 1))
-        return;
     if (popping && old)
         m_returned = old->createReturnObject();
 

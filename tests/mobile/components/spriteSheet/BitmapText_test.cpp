@@ -46,8 +46,9 @@ BitmapText* text(kittest::TestBed& bed, std::shared_ptr<SpriteSheetData> data,
 
 struct Depot : IFontDepot {
     std::shared_ptr<SpriteSheetData> counter = font(10, 20, "c-p20.png");
+    std::shared_ptr<SpriteSheetData> title = font(10, 80, "t-p80.png");
     std::shared_ptr<SpriteSheetData> fontByName(const std::string& name) const override {
-        return name == "COUNTER_60" ? counter : nullptr;
+        return name == "COUNTER_60" ? counter : name == "TITLE_60" ? title : nullptr;
     }
 };
 } // namespace
@@ -159,6 +160,14 @@ TEST(BitmapText, TakesASharedFontFromTheDepotByItsLowerCaseName) {
     EXPECT_EQ(shown->data(), depot->counter);
     EXPECT_EQ(shown->scaleX(), 2);
     EXPECT_EQ(shown->measuredHeight(), 40);
+    // Another name at run time picks the other font and works the scale out again.
+    shown->setStyle("fontName", std::string("Title_60"));
+    bed.validate();
+    EXPECT_EQ(shown->data(), depot->title);
+    EXPECT_EQ(shown->scaleX(), 0.5);
+    EXPECT_FALSE(depot->counter->disposed());
+    shown->setStyle("fontName", std::string("counter_60"));
+    bed.validate();
     // Leaving the stage disposes the text, which clears its drawing but leaves the shared,
     // non-disposable font alone.
     ASSERT_FALSE(shown->graphics().empty());
