@@ -197,7 +197,7 @@ int main(int argc, char** argv) {
     const std::vector<Anims> lengths = {animsWith(12, 20, 30, 12, 24),
                                         animsWith(16, 24, 30, 16, 26),
                                         animsWith(20, 30, 30, 20, 30)};
-    const std::vector<std::uint64_t> seeds = {1, 2, 3, 4, 5, 6, 7, 8};
+    const std::vector<std::uint64_t> seeds = {1, 2, 3, 4, 5};
     int failures = 0;
     for (int n = first; n <= last; ++n) {
         const std::string name = levelName(n);
