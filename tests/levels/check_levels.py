@@ -119,6 +119,7 @@ def check_level(path, n, faults):
         return
     if "\r" in text:
         faults.append("has CR characters; lines must end with LF alone")
+        text = text.replace("\r", "")
     if not text.endswith("\n"):
         faults.append("the last row does not end with LF")
     lines = text.split("\n")[:-1]
