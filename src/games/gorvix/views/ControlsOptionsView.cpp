@@ -34,6 +34,7 @@ constexpr const char* CROSS_PAD = "Controller1";
 constexpr const char* HALF_PAD_H = "SemicontrolH";
 constexpr const char* HALF_PAD_V = "SemicontrolV";
 constexpr const char* DOG_ATLAS = "atlases/ui/dog_idle";
+constexpr const char* IRON_BALL_ATLAS = "atlases/iron_ball/idle";
 /// Design units: the pads' distance from the page's edges, the buttons' from the screen's.
 constexpr double PAD_MARGIN = 20;
 constexpr double EDGE_MARGIN = 10;
@@ -128,20 +129,26 @@ void ControlsOptionsView::createChildren() {
         scrollTo(selected());
     });
 
-    if (ctx && ctx->textures()) {
+    // Decoration: the dog and an iron ball idling over the pages.
+    auto idler = [&](const char* name, const char* atlas) -> mobile::AnimatedSpriteSheet* {
+        if (!ctx || !ctx->textures())
+            return nullptr;
         try {
-            auto dog = std::make_unique<mobile::AnimatedSpriteSheet>();
-            dog->setName("theDog");
-            dog->setData(mobile::SpriteSheetData::load(*ctx->textures(), DOG_ATLAS));
-            dog->setScaleX(m_myScale * r);
-            dog->setScaleY(m_myScale * r);
-            dog->setMouseEnabled(false);
-            dog->setAutoPlay(true);
-            m_theDog = addElement(std::move(dog));
+            auto sheet = std::make_unique<mobile::AnimatedSpriteSheet>();
+            sheet->setName(name);
+            sheet->setData(mobile::SpriteSheetData::load(*ctx->textures(), atlas));
+            sheet->setScaleX(m_myScale * r);
+            sheet->setScaleY(m_myScale * r);
+            sheet->setMouseEnabled(false);
+            sheet->setAutoPlay(true);
+            return addElement(std::move(sheet));
         } catch (const std::exception& e) {
-            Log::warning(std::string("the chooser's dog: ") + e.what());
+            Log::warning(std::string("the chooser's decoration: ") + e.what());
+            return nullptr;
         }
-    }
+    };
+    m_theDog = idler("theDog", DOG_ATLAS);
+    m_ironBall = idler("ironBall", IRON_BALL_ATLAS);
 
     m_theLeft = addElement(
         ScreenButtonStyles::makeButton(ScreenButtonStyles::ARROW_PREVIOUS, BUTTON_SCALE * r));
@@ -178,6 +185,12 @@ void ControlsOptionsView::updateDisplayList(double width, double height) {
     if (m_theDog) {
         m_theDog->setX(std::round((width - m_theDog->width()) / 2));
         m_theDog->setY(std::round(DOG_TOP * r + m_currentOffset * DOG_SWING * r));
+        if (m_ironBall) {
+            // The ball rolls to and fro beside the dog, against its swing.
+            m_ironBall->setX(std::round(m_theDog->x() + m_theDog->width() +
+                                        (1 - m_currentOffset) * DOG_SWING * r));
+            m_ironBall->setY(std::round(m_theDog->y() + m_theDog->height() - m_ironBall->height()));
+        }
     }
     if (m_thePager && m_theSave) {
         double pw = m_thePager->width() * m_thePager->DisplayObject::scaleX();

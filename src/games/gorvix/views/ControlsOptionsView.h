@@ -98,6 +98,7 @@ private:
     platform::Button* m_theSave = nullptr;
     platform::Image* m_controlsBack = nullptr;
     mobile::AnimatedSpriteSheet* m_theDog = nullptr;
+    mobile::AnimatedSpriteSheet* m_ironBall = nullptr;
     unsigned m_storedIndex = 0;
     bool m_choiceTaken = false;
     double m_currentOffset = 0;
