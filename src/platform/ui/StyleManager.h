@@ -30,6 +30,13 @@ public:
     StyleManager();
 
     void setStyle(const std::string& selector, const std::string& key, StyleValue value);
+    /// Whole numbers (sizes, 0xRRGGBB colours) are stored as numbers.
+    void setStyle(const std::string& selector, const std::string& key, int value) {
+        setStyle(selector, key, StyleValue(double(value)));
+    }
+    void setStyle(const std::string& selector, const std::string& key, const char* value) {
+        setStyle(selector, key, StyleValue(std::string(value)));
+    }
     /// Replaces a whole selector.
     void setSelector(const std::string& selector, std::map<std::string, StyleValue> values);
     void clearSelector(const std::string& selector);

@@ -122,6 +122,11 @@ public:
     // Styles.
     StyleValue getStyle(const std::string& key) const;
     void setStyle(const std::string& key, StyleValue value);
+    /// Whole numbers (sizes, 0xRRGGBB colours) are stored as numbers.
+    void setStyle(const std::string& key, int value) { setStyle(key, StyleValue(double(value))); }
+    void setStyle(const std::string& key, const char* value) {
+        setStyle(key, StyleValue(std::string(value)));
+    }
     void clearStyle(const std::string& key);
     const std::string& styleName() const { return m_styleName; }
     /// Space-separated style names, looked up in order.

@@ -1,5 +1,6 @@
 #include "platform/ui/UIContext.h"
 
+#include "platform/app/Runtime.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextureCache.h"
 #include "platform/inject/Injector.h"
@@ -34,7 +35,16 @@ UIContext::UIContext(Stage& stage, Scheduler& scheduler, EventDispatcher* shared
     m_popUps = std::make_unique<PopUpManager>(*this);
 }
 
+UIContext::UIContext(Runtime& runtime, Injector* injector)
+    : UIContext(runtime.stage(), runtime.scheduler(), nullptr, &runtime.textures(), injector) {
+    m_runtime = &runtime;
+    m_runtimeLife = runtime.lifeToken();
+    runtime.setBeforeRender([this] { validate(); });
+}
+
 UIContext::~UIContext() {
+    if (m_runtime && !m_runtimeLife.expired())
+        m_runtime->setBeforeRender({});
     m_popUps.reset();
     // The runtime may have destroyed its stage first.
     if (!m_stageLife.expired())

@@ -13,6 +13,7 @@ class IInjectable;
 class Injector;
 class LayoutManager;
 class PopUpManager;
+class Runtime;
 class Scheduler;
 class Stage;
 class StyleManager;
@@ -36,6 +37,9 @@ public:
 
     UIContext(Stage& stage, Scheduler& scheduler, EventDispatcher* shared = nullptr,
               TextureCache* textures = nullptr, Injector* injector = nullptr);
+    /// The context of the runtime's stage, validated by the runtime's before-render hook (which
+    /// it takes over until the context goes); the shared dispatcher is the injector's.
+    UIContext(Runtime& runtime, Injector* injector = nullptr);
     ~UIContext();
     UIContext(const UIContext&) = delete;
     UIContext& operator=(const UIContext&) = delete;
@@ -76,6 +80,8 @@ private:
     std::unique_ptr<FontCache> m_fonts;
     std::unique_ptr<LayoutManager> m_layout;
     std::unique_ptr<PopUpManager> m_popUps;
+    Runtime* m_runtime = nullptr;
+    std::weak_ptr<const bool> m_runtimeLife;
 };
 
 } // namespace platform

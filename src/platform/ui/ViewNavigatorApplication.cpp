@@ -44,6 +44,13 @@ void ViewNavigatorApplication::applicationDeactivated() {
         m_navigator->deactivateView();
 }
 
+void ViewNavigatorApplication::followActivation(EventDispatcher& runtime) {
+    m_activate =
+        ScopedListener(runtime, Event::ACTIVATE, [this](Event&) { applicationActivated(); });
+    m_deactivate =
+        ScopedListener(runtime, Event::DEACTIVATE, [this](Event&) { applicationDeactivated(); });
+}
+
 void ViewNavigatorApplication::applicationActivated() {
     onActivate();
     dispatchEvent(Event(Event::ACTIVATE));

@@ -17,9 +17,11 @@ public:
 
     ViewNavigator* navigator() const { return m_navigator; }
 
-    /// Called by the runtime's "deactivate" / "activate".
+    /// Called on the runtime's "deactivate" / "activate".
     void applicationDeactivated();
     void applicationActivated();
+    /// Follows a dispatcher's "activate" and "deactivate" (the runtime's) for its life.
+    void followActivation(EventDispatcher& runtime);
 
     std::string styleTypeName() const override { return "Application"; }
 
@@ -36,6 +38,7 @@ private:
     std::any m_firstData;
     ViewNavigator* m_navigator = nullptr;
     ScopedListener m_backKey;
+    ScopedListener m_activate, m_deactivate;
 };
 
 } // namespace platform

@@ -206,8 +206,10 @@ TEST_F(NavigatorFixture, AppHandlersRunBeforeTheViewIsToldOfTheBackground) {
     start();
     app->addEventListener(Event::DEACTIVATE, [&](Event&) { log.push_back("app:deactivate"); });
     app->addEventListener(Event::ACTIVATE, [&](Event&) { log.push_back("app:activate"); });
-    app->applicationDeactivated();
-    app->applicationActivated();
+    EventDispatcher runtime; // sends what the runtime sends on minimise and restore
+    app->followActivation(runtime);
+    runtime.dispatchEvent(Event(Event::DEACTIVATE));
+    runtime.dispatchEvent(Event(Event::ACTIVATE));
     EXPECT_EQ(log,
               (Log{"app:deactivate", "menu:viewDeactivate", "app:activate", "menu:viewActivate"}));
 }

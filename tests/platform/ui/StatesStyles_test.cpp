@@ -88,8 +88,8 @@ protected:
 TEST(Styles, LookupOrderAndInheritance) {
     uitest::UiHarness h;
     auto& table = h.ui->styles();
-    table.setStyle("global", "fontSize", 12.0);
-    table.setStyle("global", "clickSound", std::string("none"));
+    table.setStyle("global", "fontSize", 12);
+    table.setStyle("global", "clickSound", "none");
     table.setStyle("Probe", "clickSound", std::string("type"));
     table.setStyle("loud", "clickSound", std::string("named"));
     table.setStyle("big", "fontSize", 30.0);
@@ -101,6 +101,8 @@ TEST(Styles, LookupOrderAndInheritance) {
     child->setStyle("clickSound", std::string("inline"));
     EXPECT_EQ(child->getStyleString("clickSound"), "inline");
     EXPECT_EQ(child->getStyleNumber("fontSize", 0), 12) << "global default";
+    child->setStyle("color", 0xFFFFFF);
+    EXPECT_EQ(child->getStyleNumber("color", 0), 0xFFFFFF);
     parent->setStyleName("big");
     EXPECT_EQ(child->getStyleNumber("fontSize", 0), 30) << "fonts inherit from the parent";
     EXPECT_TRUE(isNone(child->getStyle("frameUp")));

@@ -1,5 +1,7 @@
 #include "support/UiHarness.h"
 
+#include "platform/app/Runtime.h"
+
 #include "platform/ui/Group.h"
 #include "platform/ui/LayoutManager.h"
 #include "platform/ui/UIComponent.h"
@@ -150,6 +152,28 @@ TEST(UIContext, OutlivingItsStageIsSafe) {
     EXPECT_EQ(UIContext::forStage(stage.get()), ui.get());
     stage.reset(); // as the runtime does before its before-render hook goes
     ui.reset();
+}
+
+} // namespace
+
+namespace {
+
+TEST(UIContext, ARuntimeValidatesItBeforeEachDrawing) {
+    ManualClock clock;
+    RuntimeOptions options;
+    options.headless = true;
+    options.clock = &clock;
+    Runtime runtime(options);
+    {
+        UIContext ui(runtime);
+        auto* g = runtime.stage().addChild(std::make_unique<Group>());
+        g->setSize(10, 10);
+        runtime.stepFrame();
+        EXPECT_EQ(g->width(), 10);
+        EXPECT_EQ(UIContext::of(g), &ui);
+        EXPECT_EQ(ui.textures(), &runtime.textures());
+    }
+    runtime.stepFrame(); // the hook went with the context
 }
 
 } // namespace
