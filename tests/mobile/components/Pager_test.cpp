@@ -89,6 +89,8 @@ TEST(Pager, PlacesDotsByScaleAndGapAndCentresTheNumberOverItsDot) {
     EXPECT_EQ(b.pager->dot(1)->x(), 36);
     EXPECT_EQ(b.pager->contentGroup()->width(), 180);
     EXPECT_EQ(b.numberCentre(), 108 + 18 - 90);
+    EXPECT_EQ(b.pager->measuredWidth(), 180) << "layouts see the row of dots";
+    EXPECT_EQ(b.pager->measuredHeight(), 36);
 
     b.pager->setScaleX(2);
     b.pager->setScaleY(2);

@@ -50,8 +50,9 @@ void TotalScoreDisplay::createChildren() {
 
 void TotalScoreDisplay::commitProperties() {
     // The compass atlas is read once the badge is on a stage with packaged pictures.
-    if (m_compass && !m_compass->data())
+    if (m_compass && !m_compass->data() && !m_compassTried)
         if (platform::UIContext* ui = context(); ui && ui->textures()) {
+            m_compassTried = true;
             try {
                 m_compass->setData(
                     mobile::SpriteSheetData::load(*ui->textures(), COMPASS_ATLAS, false));

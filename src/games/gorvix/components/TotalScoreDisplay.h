@@ -48,6 +48,7 @@ private:
     std::vector<std::uint32_t> m_value;
     mobile::SpriteSheet* m_compass = nullptr;
     mobile::BitmapText* m_bitmapText = nullptr;
+    bool m_compassTried = false;
 };
 
 } // namespace gorvix

@@ -102,14 +102,16 @@ TEST(ButtonSkins, TheArrowKeepsOnePictureCentredByItsNaturalSize) {
     }
 }
 
-TEST(ButtonSkins, TheWholeArrowBoxTakesTouches) {
-    Bed b;
-    b.sizes["LeftArrow_up"] = {20, 20};
-    Button* button = b.button("ArrowLeftSkin", 64, 64);
-    for (platform::Point p :
-         {platform::Point{101, 101}, platform::Point{163, 163}, platform::Point{132, 132}})
-        EXPECT_EQ(b.stage.hitTestTarget({p.x, p.y}), button) << p.x;
-    EXPECT_NE(b.stage.hitTestTarget({165, 165}), button);
+TEST(ButtonSkins, TheWholeArrowBoxTakesTouchesWhateverTheButtonsSize) {
+    for (double size : {64.0, 40.0}) {
+        Bed b;
+        b.sizes["LeftArrow_up"] = {20, 20};
+        Button* button = b.button("ArrowLeftSkin", size, size);
+        for (platform::Point p :
+             {platform::Point{101, 101}, platform::Point{163, 163}, platform::Point{132, 101}})
+            EXPECT_EQ(b.stage.hitTestTarget({p.x, p.y}), button) << size << " " << p.x;
+        EXPECT_NE(b.stage.hitTestTarget({165, 165}), button);
+    }
 }
 
 TEST(ButtonSkins, AToggleChangesItsLookWithItsStyleName) {
