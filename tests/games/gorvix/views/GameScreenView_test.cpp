@@ -4,10 +4,12 @@
 #include "games/gorvix/components/controllers/GamepadsGroup.h"
 #include "games/gorvix/model/MyWorld.h"
 #include "games/gorvix/model/Player.h"
+#include "games/gorvix/popups/Level4Hint.h"
 #include "games/gorvix/views/GameScreenHud.h"
 #include "games/gorvix/views/PlayWorld.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/PopUpManager.h"
 #include "support/GameScreenBed.h"
 
 #include <gtest/gtest.h>
@@ -123,6 +125,30 @@ TEST_F(GameScreenViewTest, LevelsFromThePauseScreenGoesBackWithTheLevelToShow) {
     ASSERT_NE(command, nullptr);
     EXPECT_EQ(command->command, "showLevel");
     EXPECT_EQ(command->index(), 1u);
+}
+
+TEST_F(GameScreenViewTest, TheHintHoldsTheCountdownUntilItCloses) {
+    click(screen->hud().hintButton());
+    auto& popups = bed.h.ui->popUps();
+    ASSERT_NE(dynamic_cast<Level4Hint*>(popups.topPopUp()), nullptr);
+    EXPECT_TRUE(GameScreenLogic::ShowHint);
+    EXPECT_EQ(Level4Hint::hintbackground, "assets/popups/level2.png");
+    std::int32_t left = world().timeLeft();
+    bed.h.clock.advance(4000);
+    bed.frames(2);
+    EXPECT_EQ(world().timeLeft(), left) << "held while the hint shows";
+    auto* hint = dynamic_cast<Level4Hint*>(popups.topPopUp());
+    ASSERT_NE(hint->theClose(), nullptr);
+    bed.frames(60); // the popup's opening
+    platform::Rect b = hint->theClose()->getBounds(&bed.h.stage);
+    bed.h.tap(b.x + b.width / 2, b.y + b.height / 2);
+    EXPECT_FALSE(GameScreenLogic::ShowHint);
+    bed.frames(60);
+    EXPECT_EQ(popups.count(), 0);
+    EXPECT_EQ(top(), GameScreenView::NAME);
+    bed.h.clock.advance(2000);
+    bed.frames(2);
+    EXPECT_LT(world().timeLeft(), left);
 }
 
 TEST(GameScreenViewRead, AnUnreadableLevelShowsAMessageAndGoesBack) {
