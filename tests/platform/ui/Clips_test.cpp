@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace platform;
 
 namespace {
@@ -109,6 +111,50 @@ TEST_F(ClipFixture, MissingOrBrokenClipsGiveNothing) {
     EXPECT_EQ(library.create("Nowhere"), nullptr);
     EXPECT_EQ(library.create("Broken"), nullptr);
     EXPECT_EQ(library.data("Test"), library.data("Test")) << "read once";
+}
+
+} // namespace
+
+namespace {
+
+TEST(ShippedClips, EveryClipLoadsAndTheChapterSignsAreWhereTheScreenLooks) {
+    ManualClock clock;
+    Scheduler scheduler(clock);
+    TextureCache textures(GORVIX_SOURCE_ASSETS);
+    ClipLibrary library(scheduler, textures);
+    for (const char* name : {"ChapterSelectBack", "GuidedBee", "GuidedBee2", "PauseScreenBack",
+                             "TheBee", "Trailer", "TrelLogo"}) {
+        auto clip = library.create(name);
+        ASSERT_TRUE(clip) << name;
+        EXPECT_GT(clip->declaredWidth, 0) << name;
+        EXPECT_GT(clip->numChildren(), 0) << name;
+        // Every atlas frame a key names exists in its atlas.
+        std::function<void(const DisplayObjectContainer&)> check =
+            [&](const DisplayObjectContainer& c) {
+                for (int i = 0; i < c.numChildren(); ++i) {
+                    if (auto* f = dynamic_cast<const ClipFrame*>(c.getChildAt(i));
+                        f && f->visible()) {
+                        EXPECT_FALSE(f->localBounds().isEmpty()) << name << " " << f->name();
+                    }
+                    if (auto* inner = dynamic_cast<const DisplayObjectContainer*>(c.getChildAt(i)))
+                        check(*inner);
+                }
+            };
+        check(*clip);
+    }
+    auto chapters = library.create("ChapterSelectBack");
+    auto* holder = dynamic_cast<DisplayObjectContainer*>(chapters->getChildAt(0));
+    ASSERT_TRUE(holder);
+    MovieClip* signs = dynamic_cast<MovieClip*>(holder)->clipNamed("chapters_mc");
+    ASSERT_TRUE(signs);
+    ASSERT_EQ(signs->numChildren(), 5);
+    for (int i = 0; i < 5; ++i) {
+        auto* sign = dynamic_cast<MovieClip*>(signs->getChildAt(i));
+        ASSERT_TRUE(sign);
+        EXPECT_EQ(sign->name(), "c_" + std::to_string(i + 1));
+        sign->gotoAndStop("locked_down");
+        EXPECT_EQ(sign->currentLabel(), "locked_down");
+    }
 }
 
 } // namespace
