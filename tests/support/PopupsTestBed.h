@@ -4,8 +4,8 @@
 // the real game data on a temporary store, announcing on the shared dispatcher.
 
 #include "games/gorvix/data/GameData.h"
-#include "games/gorvix/resources/PictureRegistry.h"
 #include "games/gorvix/skins/ScreenButtonStyles.h"
+#include "mobile/lib/PictureLibrary.h"
 #include "mobile/util/IScaler.h"
 #include "platform/display/TextureCache.h"
 #include "platform/inject/Injector.h"
@@ -38,6 +38,7 @@ struct PopupsTestBed {
     GameDataTestBed data;
     platform::Injector injector{data.shared};
     platform::TextureCache textures{GORVIX_SOURCE_ASSETS};
+    mobile::PictureLibrary pictures{textures};
     std::unique_ptr<uitest::UiHarness> h;
 
     PopupsTestBed() {
@@ -48,7 +49,7 @@ struct PopupsTestBed {
         });
         injector.build();
         h = std::make_unique<uitest::UiHarness>(&textures, &injector);
-        gorvix::PictureRegistry::install(*h->ui);
+        h->ui->setPictureResolver(pictures.resolver());
         gorvix::ScreenButtonStyles::install(h->ui->styles());
     }
     ~PopupsTestBed() { h.reset(); }

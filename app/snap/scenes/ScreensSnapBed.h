@@ -4,8 +4,8 @@
 // registry and the screens' button styles. Lives as long as the snapshot run.
 
 #include "games/gorvix/data/GameData.h"
-#include "games/gorvix/resources/PictureRegistry.h"
 #include "games/gorvix/skins/ScreenButtonStyles.h"
+#include "mobile/lib/PictureLibrary.h"
 #include "mobile/util/IScaler.h"
 #include "platform/app/Runtime.h"
 #include "platform/inject/Injector.h"
@@ -43,9 +43,10 @@ struct ScreensSnapBed {
     platform::EventDispatcher shared;
     platform::StoreRegistry stores{std::filesystem::temp_directory_path() / "gorvix-snap-screens"};
     platform::Injector injector{shared};
+    mobile::PictureLibrary pictures;
     std::unique_ptr<platform::UIContext> ui;
 
-    explicit ScreensSnapBed(platform::Runtime& rt) : runtime(rt) {
+    explicit ScreensSnapBed(platform::Runtime& rt) : runtime(rt), pictures(rt.textures()) {
         double w = rt.stage().stageWidth(), h = rt.stage().stageHeight();
         injector.declare<StageScaler, mobile::IScaler>(
             "scaler", [w, h] { return std::make_unique<StageScaler>(w, h); });
@@ -54,7 +55,7 @@ struct ScreensSnapBed {
         injector.build();
         ui = std::make_unique<platform::UIContext>(rt.stage(), rt.scheduler(), nullptr,
                                                    &rt.textures(), &injector);
-        PictureRegistry::install(*ui);
+        ui->setPictureResolver(pictures.resolver());
         ScreenButtonStyles::install(ui->styles());
         rt.setBeforeRender([this] { ui->validate(); });
         rt.stage().setColor(0x1b1410);

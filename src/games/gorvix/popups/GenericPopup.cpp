@@ -13,13 +13,19 @@ GenericPopup::GenericPopup() {
     addEventListener(Event::ADDED_TO_STAGE, [this](Event& e) {
         if (e.target() != this || !stage())
             return;
+        // The popup layer hands keys to the top modal popup itself; keys reach the capture
+        // phase only while no modal popup is open.
         m_backKey = ScopedListener(
             stage()->keyCapture(), KeyboardEvent::KEY_UP, [this](Event& key) { onKeyUp(key); },
             BACK_KEY_PRIORITY);
+        m_handedBackKey = ScopedListener(
+            *this, KeyboardEvent::KEY_UP, [this](Event& key) { onKeyUp(key); }, BACK_KEY_PRIORITY);
     });
     addEventListener(Event::REMOVED_FROM_STAGE, [this](Event& e) {
-        if (e.target() == this)
+        if (e.target() == this) {
             m_backKey.reset();
+            m_handedBackKey.reset();
+        }
     });
 }
 

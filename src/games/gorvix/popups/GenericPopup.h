@@ -46,6 +46,7 @@ private:
     bool isTopmost() const;
 
     platform::ScopedListener m_backKey;
+    platform::ScopedListener m_handedBackKey;
 };
 
 } // namespace gorvix

@@ -1,8 +1,9 @@
 #include "games/gorvix/popups/GorvixPopup.h"
 
-#include "games/gorvix/popups/PopupSheetButton.h"
 #include "games/gorvix/resources/AssetsBundle.h"
 #include "games/gorvix/skins/PopupSkin.h"
+#include "mobile/components/buttons/SpriteSheetButtonSkin.h"
+#include "mobile/components/spriteSheet/SpriteSheetButton.h"
 #include "mobile/components/spriteSheet/SpriteSheetData.h"
 #include "mobile/events/ActionEvent.h"
 #include "mobile/util/IScaler.h"
@@ -87,20 +88,26 @@ void GorvixPopup::setSheetData(std::shared_ptr<mobile::SpriteSheetData> data) {
         return;
     m_sheetData = std::move(data);
     for (int i = 0; i < numElements(); ++i)
-        if (auto* button = dynamic_cast<PopupSheetButton*>(getElementAt(i))) {
+        if (auto* button = dynamic_cast<mobile::SpriteSheetButton*>(getElementAt(i))) {
             button->setData(m_sheetData);
-            button->setFrameScale(m_frameScale);
+            button->setScale(m_frameScale);
         }
     dispatchEvent(Event(SHEET_DATA_CHANGE));
 }
 
-PopupSheetButton* GorvixPopup::addSheetButton(const std::string& frameUp,
-                                              const std::string& frameDown,
-                                              std::function<void()> onClick) {
-    auto* button = addElement(std::make_unique<PopupSheetButton>(frameUp, frameDown));
+mobile::SpriteSheetButton* GorvixPopup::addSheetButton(const std::string& frameUp,
+                                                       const std::string& frameDown,
+                                                       std::function<void()> onClick) {
+    auto* button = addElement(std::make_unique<mobile::SpriteSheetButton>());
     button->setName(frameUp);
+    button->setStyle("frameUp", frameUp);
+    button->setStyle("frameDown", frameDown);
+    button->setStyle("frameDownScale", FRAME_DOWN_SCALE);
+    button->setStyle("clickSound", std::string(CLICK_SOUND));
+    button->setSkinClass({"SpriteSheetButtonSkin",
+                          [] { return std::make_unique<mobile::SpriteSheetButtonSkin>(); }});
     button->setData(m_sheetData);
-    button->setFrameScale(m_frameScale);
+    button->setScale(m_frameScale);
     button->addEventListener(MouseEvent::CLICK,
                              [onClick = std::move(onClick)](Event&) { onClick(); });
     return button;

@@ -9,12 +9,11 @@
 
 namespace mobile {
 class IScaler;
+class SpriteSheetButton;
 class SpriteSheetData;
 } // namespace mobile
 
 namespace gorvix {
-
-class PopupSheetButton;
 
 /// A message popup of the game: it always wears PopupSkin (a picture named by its
 /// "background" style, its buttons in a column beside it, a star decoration, an elastic
@@ -27,6 +26,8 @@ public:
     static constexpr const char* SHEET_PICTURE_CLASS = "popups_buttons_png";
     static constexpr const char* SHEET_XML_CLASS = "popups_buttons_xml";
     static constexpr double BUTTON_GAP = 10;
+    static constexpr double FRAME_DOWN_SCALE = 0.95;
+    static constexpr const char* CLICK_SOUND = "click";
 
     GorvixPopup();
     ~GorvixPopup() override;
@@ -53,9 +54,11 @@ protected:
     void backKeyPressed() override { close(); }
     void createChildren() override;
 
-    /// Adds a sheet button at the bottom of the popup's column; a click runs `onClick`.
-    PopupSheetButton* addSheetButton(const std::string& frameUp, const std::string& frameDown,
-                                     std::function<void()> onClick);
+    /// Adds a sprite-sheet button at the bottom of the popup's column, drawn at the atlas's
+    /// scale; a click runs `onClick`.
+    mobile::SpriteSheetButton* addSheetButton(const std::string& frameUp,
+                                              const std::string& frameDown,
+                                              std::function<void()> onClick);
     /// close(), then the action event (when a type is given) on the shared dispatcher.
     void closeAndSend(const char* actionType);
 

@@ -38,9 +38,8 @@ Level4Hint::Level4Hint() {
 
 void Level4Hint::createChildren() {
     GorvixPopup::createChildren();
-    auto close = std::make_unique<platform::Button>();
+    auto close = ScreenButtonStyles::makeButton(ScreenButtonStyles::CLOSE);
     close->setName("theClose");
-    close->setStyleName(ScreenButtonStyles::CLOSE);
     m_theClose = addElement(std::move(close));
     m_theClose->addEventListener(platform::MouseEvent::CLICK,
                                  [this](platform::Event&) { onCloseClick(); });

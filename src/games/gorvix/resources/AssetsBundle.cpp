@@ -51,6 +51,11 @@ double AssetsBundle::number(const std::string& name, double fallback) const {
     return it->get<double>();
 }
 
+std::string AssetsBundle::packagedPath(const std::string& path) {
+    constexpr std::string_view prefix = "assets/";
+    return path.starts_with(prefix) ? path.substr(prefix.size()) : path;
+}
+
 double AssetsBundle::scaleDifference() const {
     double sd = number(SCALE_DIFFERENCE, 1);
     return sd > 0 ? sd : 1;

@@ -32,6 +32,10 @@ public:
     /// "scaleDifference", 1 when absent or not a positive number (art then drawn as authored).
     double scaleDifference() const;
 
+    /// The game names some pictures by "assets/..." paths: the assets folder itself. Such a
+    /// path without that first folder; other paths as they are.
+    static std::string packagedPath(const std::string& path);
+
 private:
     nlohmann::json m_table;
 };

@@ -10,6 +10,7 @@
 #include "platform/inject/Injector.h"
 #include "platform/ui/Group.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/NineSliceImage.h"
 #include "platform/ui/UIContext.h"
 
 #include <algorithm>
@@ -50,16 +51,19 @@ void MoreGamesPopupSkin::createChildren() {
         if (auto* popup = dynamic_cast<MoreGamesPopup*>(hostComponent()))
             popup->close();
     });
-    m_backgroundImage = m_popupContent->addChild(std::make_unique<UIComponent>());
+    m_backgroundImage = m_popupContent->addChild(std::make_unique<NineSliceImage>());
     m_backgroundImage->setName("backgroundImage");
-    // A fresh picture of the bundle class; it is drawn from now on at whatever size the panel
+    // A fresh picture of the bundle class, stretched from now on to whatever size the panel
     // takes.
     if (UIContext* ctx = UIContext::of(hostComponent()); ctx && ctx->textures()) {
         AssetsBundle bundle = AssetsBundle::of(ctx);
         if (auto file = bundle.classFile(BACKGROUND_CLASS)) {
             if (auto picture = ctx->textures()->get(*file)) {
-                m_nineSlice = picture->clone();
-                m_nineSliceDensity = bundle.scaleDifference();
+                double d = m_backgroundDensity = bundle.scaleDifference();
+                const Rect& c = NINE_SLICE_CENTER;
+                m_backgroundImage->setSource(picture->clone(),
+                                             {c.x * d, c.y * d, c.width * d, c.height * d});
+                m_backgroundImage->setScale(1 / d);
             }
         }
     }
@@ -70,33 +74,6 @@ void MoreGamesPopupSkin::createChildren() {
     m_contentGroup = m_popupContent->addChild(std::make_unique<Group>());
     m_contentGroup->setName("contentGroup");
     registerPart("contentGroup", m_contentGroup);
-}
-
-void MoreGamesPopupSkin::drawNineSlice(UIComponent& target, const std::shared_ptr<Texture>& picture,
-                                       double density, const Rect& center, double w, double h) {
-    Graphics& g = target.graphics();
-    g.clear();
-    if (!picture || picture->disposed() || w <= 0 || h <= 0)
-        return;
-    double pw = picture->width() / density, ph = picture->height() / density;
-    // Source columns and rows in design units, then the target's.
-    const double sx[4] = {0, center.x, center.x + center.width, pw};
-    const double sy[4] = {0, center.y, center.y + center.height, ph};
-    double right = pw - sx[2], bottom = ph - sy[2];
-    double left = sx[1], top = sy[1];
-    // Corners keep their size unless the target is smaller than both of them.
-    double kx = std::min(1.0, w / std::max(1.0, left + right));
-    double ky = std::min(1.0, h / std::max(1.0, top + bottom));
-    const double dx[4] = {0, left * kx, w - right * kx, w};
-    const double dy[4] = {0, top * ky, h - bottom * ky, h};
-    for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 3; ++col) {
-            Rect src{sx[col] * density, sy[row] * density, (sx[col + 1] - sx[col]) * density,
-                     (sy[row + 1] - sy[row]) * density};
-            Rect dst{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
-            if (src.width > 0 && src.height > 0 && dst.width > 0 && dst.height > 0)
-                g.drawBitmapRect(picture, src, dst, true);
-        }
 }
 
 void MoreGamesPopupSkin::updateDisplayList(double width, double height) {
@@ -116,12 +93,8 @@ void MoreGamesPopupSkin::updateDisplayList(double width, double height) {
     m_contentGroup->setPosition((panelW - colW) / 2,
                                 top + (panelH - top - BOTTOM_MARGIN - colH) / 2);
 
-    bool resized = m_popupContent->width() != panelW || m_popupContent->height() != panelH;
     m_popupContent->setActualSize(panelW, panelH);
-    m_backgroundImage->setActualSize(panelW, panelH);
-    if (resized || m_backgroundImage->graphics().empty())
-        drawNineSlice(*m_backgroundImage, m_nineSlice, m_nineSliceDensity, NINE_SLICE_CENTER,
-                      panelW, panelH);
+    m_backgroundImage->setActualSize(panelW * m_backgroundDensity, panelH * m_backgroundDensity);
     // The panel takes every tap on it, entries' taps included once they have had them.
     auto& panel = m_popupContent->graphics();
     panel.clear();

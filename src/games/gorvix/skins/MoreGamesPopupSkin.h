@@ -13,6 +13,7 @@ class IScaler;
 namespace platform {
 class Group;
 class Image;
+class NineSliceImage;
 class Shape;
 class Texture;
 } // namespace platform
@@ -48,17 +49,10 @@ public:
 
     platform::Shape* popupBack() const { return m_popupBack; }
     platform::UIComponent* popupContent() const { return m_popupContent; }
-    platform::UIComponent* backgroundImage() const { return m_backgroundImage; }
+    platform::NineSliceImage* backgroundImage() const { return m_backgroundImage; }
     platform::Image* backgroundLabel() const { return m_backgroundLabel; }
     platform::Group* contentGroup() const { return m_contentGroup; }
     PopupOpenEffect& completeEffect() { return m_completeEffect; }
-
-    /// Draws `picture` (authored at `density` pixels per unit) into `target`'s graphics as a
-    /// nine-slice of `center` (design units) stretched to w x h: corners keep their size,
-    /// edges stretch one way, the centre both.
-    static void drawNineSlice(platform::UIComponent& target,
-                              const std::shared_ptr<platform::Texture>& picture, double density,
-                              const platform::Rect& center, double w, double h);
 
 protected:
     void createChildren() override;
@@ -69,11 +63,12 @@ private:
     platform::EventDispatcher* m_dispatcher = nullptr;
     platform::Shape* m_popupBack = nullptr;
     platform::UIComponent* m_popupContent = nullptr;
-    platform::UIComponent* m_backgroundImage = nullptr;
+    platform::NineSliceImage* m_backgroundImage = nullptr;
     platform::Image* m_backgroundLabel = nullptr;
     platform::Group* m_contentGroup = nullptr;
-    std::shared_ptr<platform::Texture> m_nineSlice;
-    double m_nineSliceDensity = 1;
+    /// The background is authored at this many pixels per unit; it is stretched in pixels and
+    /// drawn scaled down.
+    double m_backgroundDensity = 1;
     double m_effectScale = 1;
     PopupOpenEffect m_completeEffect;
     platform::ScopedListener m_effectStart;

@@ -3,24 +3,19 @@
 #include "games/gorvix/data/SoundMap.h"
 #include "mobile/gameEngines/sound/SoundEvent.h"
 #include "platform/core/Scheduler.h"
+#include "platform/ui/Easing.h"
 #include "platform/ui/UIComponent.h"
 #include "platform/ui/UIContext.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 namespace gorvix {
 
 PopupOpenEffect::~PopupOpenEffect() = default;
 
 double PopupOpenEffect::scaleEaser(double t) {
-    if (t <= 0)
-        return 0;
-    if (t >= 1)
-        return 1;
-    constexpr double period = 0.3;
-    return 1 + std::pow(2, -10 * t) * std::sin((t - period / 4) * 2 * std::numbers::pi / period);
+    static const platform::Elastic elastic;
+    return elastic.ease(std::clamp(t, 0.0, 1.0));
 }
 
 void PopupOpenEffect::play(platform::Scheduler& scheduler, ScaleSetter setScale, Action setAction) {

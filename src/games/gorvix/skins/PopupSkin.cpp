@@ -3,7 +3,7 @@
 #include "games/gorvix/popups/GorvixPopup.h"
 #include "games/gorvix/popups/Level4Hint.h"
 #include "games/gorvix/resources/AssetsBundle.h"
-#include "games/gorvix/skins/SheetFrameImage.h"
+#include "mobile/components/spriteSheet/SpriteSheet.h"
 #include "mobile/util/IScaler.h"
 #include "platform/display/Shape.h"
 #include "platform/inject/Injector.h"
@@ -37,8 +37,10 @@ void PopupSkin::inject(Injector& injector) {
 
 void PopupSkin::postConstruct() {
     m_sheetScale = 1 / AssetsBundle::of(context()).scaleDifference();
-    if (m_stars)
-        m_stars->setFrameScale(m_sheetScale);
+    if (m_stars) {
+        m_stars->setScaleX(m_sheetScale);
+        m_stars->setScaleY(m_sheetScale);
+    }
     invalidateDisplayList();
     m_completeEffect.playFor(*this, m_popupContent, [this](double s) {
         m_effectScale = s;
@@ -74,15 +76,19 @@ void PopupSkin::createChildren() {
     if (hostComponent()) {
         std::string background = hostComponent()->getStyleString("background");
         if (!background.empty())
-            m_picture->setSource(background);
+            m_picture->setSource(AssetsBundle::packagedPath(background));
     }
     m_contentGroup = m_popupContent->addChild(std::make_unique<Group>());
     m_contentGroup->setName("contentGroup");
     registerPart("contentGroup", m_contentGroup);
-    m_stars = m_popupContent->addChild(std::make_unique<SheetFrameImage>());
+    m_stars = m_popupContent->addChild(std::make_unique<mobile::SpriteSheet>());
     m_stars->setName("stars");
+    // The atlas is the popup's, shared with its buttons.
+    m_stars->setDisposeReplacedData(false);
+    m_stars->setDisposeOnRemove(false);
     m_stars->setFrame(STARS_FRAME);
-    m_stars->setFrameScale(m_sheetScale);
+    m_stars->setScaleX(m_sheetScale);
+    m_stars->setScaleY(m_sheetScale);
     m_stars->setVisible(!Level4Hint::showHint());
     takeSheetData();
 }

@@ -6,7 +6,8 @@
 
 namespace mobile {
 class IScaler;
-}
+class SpriteSheet;
+} // namespace mobile
 namespace platform {
 class Group;
 class Image;
@@ -14,8 +15,6 @@ class Shape;
 } // namespace platform
 
 namespace gorvix {
-
-class SheetFrameImage;
 
 /// The look of every message popup: a dim backdrop over the whole popup (`popupBack`), and
 /// the panel (`popupContent`) centred on it: the host's picture (its "background" style, a
@@ -47,7 +46,7 @@ public:
     platform::UIComponent* popupContent() const { return m_popupContent; }
     platform::Image* picture() const { return m_picture; }
     platform::Group* contentGroup() const { return m_contentGroup; }
-    SheetFrameImage* stars() const { return m_stars; }
+    mobile::SpriteSheet* stars() const { return m_stars; }
     PopupOpenEffect& completeEffect() { return m_completeEffect; }
 
 protected:
@@ -65,7 +64,7 @@ private:
     platform::UIComponent* m_popupContent = nullptr;
     platform::Image* m_picture = nullptr;
     platform::Group* m_contentGroup = nullptr;
-    SheetFrameImage* m_stars = nullptr;
+    mobile::SpriteSheet* m_stars = nullptr;
     PopupOpenEffect m_completeEffect;
     platform::ScopedListener m_sheetListener;
     platform::ScopedListener m_effectStart;

@@ -1,26 +1,29 @@
 #pragma once
 
+#include "platform/display/Geometry.h"
+
 #include <array>
+#include <memory>
 #include <string_view>
 
 namespace platform {
+class Button;
 class StyleManager;
-}
+} // namespace platform
 
 namespace gorvix {
 
-/// The style names the popups and secondary screens give their picture buttons, with the
-/// pictures each shows. install() fills in, for every one of them, the two pictures and
-/// PictureButtonSkin wherever the style sheet has not given them already, so the screens show
-/// their buttons whatever skins the rest of the sheet names.
+/// The style names the popups and secondary screens give their picture buttons, and the
+/// image-button skin each wears. install() gives every one of them its skin and the click sound
+/// wherever the style sheet has not already, so the screens show their buttons whatever else the
+/// sheet says; makeButton() makes a button of a style at its skin's nominal size.
 class ScreenButtonStyles final {
 public:
     ScreenButtonStyles() = delete;
 
     struct Entry {
         std::string_view styleName;
-        std::string_view up;
-        std::string_view down;
+        std::string_view skinName;
     };
     static constexpr const char* FX_ON = "button-fx-on";
     static constexpr const char* FX_OFF = "button-fx-off";
@@ -35,20 +38,25 @@ public:
     static constexpr const char* SAVE_SETTINGS = "saveSettingsButton";
 
     static constexpr std::array<Entry, 11> ENTRIES{{
-        {FX_ON, "ButtonFxOn_up", "ButtonFxOn_down"},
-        {FX_OFF, "ButtonFxOff_up", "ButtonFxOff_down"},
-        {MUSIC_ON, "ButtonMusicOn_up", "ButtonMusicOn_down"},
-        {MUSIC_OFF, "ButtonMusicOff_up", "ButtonMusicOff_down"},
-        {CREDITS, "ButtonCredits_up", "ButtonCredits_down"},
-        {CONTROLS, "ButtonControls_Up", "ButtonControls_Down"},
-        {AD_FREE, "ButtonAdFree_up", "ButtonAdFree_down"},
-        {CLOSE, "ButtonClose_up", "ButtonClose_down"},
-        {ARROW_NEXT, "ArrowNext_up", "ArrowNext_down"},
-        {ARROW_PREVIOUS, "ArrowPrevious_up", "ArrowPrevious_down"},
-        {SAVE_SETTINGS, "SaveSettings_up", "SaveSettings_down"},
+        {FX_ON, "FxOnButtonSkin"},
+        {FX_OFF, "FxOffButtonSkin"},
+        {MUSIC_ON, "MusicOnButtonSkin"},
+        {MUSIC_OFF, "MusicOffButtonSkin"},
+        {CREDITS, "CreditsButtonSkin"},
+        {CONTROLS, "ControlsButtonSkin"},
+        {AD_FREE, "AdFreeButtonSkin"},
+        {CLOSE, "CloseButtonSkin"},
+        {ARROW_NEXT, "ArrowNextSkin"},
+        {ARROW_PREVIOUS, "ArrowPreviousSkin"},
+        {SAVE_SETTINGS, "SaveSettingsSkin"},
     }};
 
     static void install(platform::StyleManager& styles);
+    /// The nominal size of the skin a style names; 0 x 0 for another style.
+    static platform::Point nominalSize(std::string_view styleName);
+    /// A button of that style at its nominal size times `scale`.
+    static std::unique_ptr<platform::Button> makeButton(std::string_view styleName,
+                                                        double scale = 1);
 };
 
 } // namespace gorvix

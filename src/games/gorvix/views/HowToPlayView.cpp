@@ -1,7 +1,7 @@
 #include "games/gorvix/views/HowToPlayView.h"
 
+#include "games/gorvix/resources/AssetsBundle.h"
 #include "games/gorvix/resources/GorvixGlobals.h"
-#include "games/gorvix/resources/PictureRegistry.h"
 #include "games/gorvix/skins/ScreenButtonStyles.h"
 #include "mobile/util/QVEvents.h"
 #include "platform/core/Log.h"
@@ -77,8 +77,7 @@ void HowToPlayView::createChildren() {
     side->setPercentHeight(100);
     m_sideButtons = addElement(std::move(side));
     auto arrow = [this](const char* style, bool leftSide) {
-        auto b = std::make_unique<Button>();
-        b->setStyleName(style);
+        auto b = ScreenButtonStyles::makeButton(style);
         b->verticalCenter = 0;
         (leftSide ? b->left : b->right) = BUTTON_MARGIN;
         return m_sideButtons->addElement(std::move(b));
@@ -90,9 +89,8 @@ void HowToPlayView::createChildren() {
     m_right->setName("right");
     m_right->addEventListener(MouseEvent::CLICK, [this](Event&) { onRight(); });
 
-    auto close = std::make_unique<Button>();
+    auto close = ScreenButtonStyles::makeButton(ScreenButtonStyles::CLOSE);
     close->setName("theClose");
-    close->setStyleName(ScreenButtonStyles::CLOSE);
     close->right = BUTTON_MARGIN;
     close->top = BUTTON_MARGIN;
     m_theClose = addElement(std::move(close));
@@ -135,7 +133,7 @@ std::vector<std::string> HowToPlayView::pictures() const {
 }
 
 void HowToPlayView::loadSlot(Image& slot, const std::string& path) {
-    slot.setSource(PictureRegistry::packagedPath(path));
+    slot.setSource(AssetsBundle::packagedPath(path));
 }
 
 void HowToPlayView::onActivate() {

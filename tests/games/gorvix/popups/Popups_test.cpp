@@ -2,11 +2,11 @@
 
 #include "games/gorvix/popups/AdsFreeVersionPopup.h"
 #include "games/gorvix/popups/Level4Hint.h"
-#include "games/gorvix/popups/PopupSheetButton.h"
 #include "games/gorvix/popups/RatePopup.h"
 #include "games/gorvix/popups/UpsalePopupSelector.h"
 #include "games/gorvix/skins/PopupSkin.h"
-#include "games/gorvix/skins/SheetFrameImage.h"
+#include "mobile/components/spriteSheet/SpriteSheet.h"
+#include "mobile/components/spriteSheet/SpriteSheetButton.h"
 #include "mobile/events/ActionEvent.h"
 #include "mobile/gameEngines/sound/SoundEvent.h"
 #include "platform/display/KeyboardEvent.h"
@@ -46,9 +46,9 @@ struct PopupFixture : ::testing::Test {
         return popup;
     }
     bool isOpen(const platform::DisplayObject* popup) { return bed.ui().popUps().contains(popup); }
-    PopupSheetButton* button(GorvixPopup& popup, const std::string& frameUp) {
+    mobile::SpriteSheetButton* button(GorvixPopup& popup, const std::string& frameUp) {
         for (int i = 0; i < popup.numElements(); ++i)
-            if (auto* b = dynamic_cast<PopupSheetButton*>(popup.getElementAt(i)))
+            if (auto* b = dynamic_cast<mobile::SpriteSheetButton*>(popup.getElementAt(i)))
                 if (b->getStyleString("frameUp") == frameUp)
                     return b;
         return nullptr;
@@ -67,7 +67,7 @@ TEST_F(PopupFixture, AdFreeOfferOpensWithItsPictureButtonsAndWhoosh) {
     auto* buy = button(*popup, "buy_up");
     ASSERT_NE(buy, nullptr);
     EXPECT_NE(button(*popup, "nothanks_up"), nullptr);
-    EXPECT_DOUBLE_EQ(buy->width(), 220) << "440-pixel frames drawn at half size";
+    EXPECT_DOUBLE_EQ(buy->width() * buy->scaleX(), 220) << "440-pixel frames drawn at half size";
     EXPECT_TRUE(skin->stars()->visible());
     EXPECT_EQ(popup->width(), 800) << "the popup covers the screen it opened over";
 }
@@ -184,7 +184,8 @@ TEST_F(PopupFixture, HintCloseRestoresTheGameScreenInOrderEitherWay) {
         EXPECT_FALSE(skin->stars()->visible());
         EXPECT_DOUBLE_EQ(skin->picture()->measuredWidth(), 1400);
         ASSERT_NE(hint->theClose(), nullptr);
-        EXPECT_GT(hint->theClose()->width(), 0) << "the close button wears its picture skin";
+        EXPECT_EQ(hint->theClose()->width(), 90);
+        EXPECT_NE(hint->theClose()->skin(), nullptr) << "the close button wears its skin";
         if (byBack)
             bed.stage().keyUp(Keyboard::BACK);
         else
