@@ -4,16 +4,21 @@
 // temporary folder, a fake audio backend, a seeded random source and a navigator whose first
 // screen pushes the game screen. Frames are stepped by hand on a manual clock.
 
+#include "games/gorvix/data/BitmapFonts.h"
 #include "games/gorvix/data/GorvixData.h"
 #include "games/gorvix/data/IChapter.h"
 #include "games/gorvix/resources/GorvixGlobals.h"
+#include "games/gorvix/skins/ScreenButtonStyles.h"
 #include "games/gorvix/utils/Helper.h"
 #include "games/gorvix/views/GameScreenLogic.h"
 #include "games/gorvix/views/GameScreenView.h"
 #include "mobile/gameEngines/sound/SoundPlayer.h"
+#include "mobile/lib/PictureLibrary.h"
 #include "platform/audio/FakeAudioBackend.h"
 #include "platform/core/Random.h"
+#include "platform/display/TextureCache.h"
 #include "platform/storage/PackagedFiles.h"
+#include "platform/ui/StyleManager.h"
 #include "platform/ui/ViewNavigatorApplication.h"
 #include "support/GameDataTestBed.h"
 #include "support/UiHarness.h"
@@ -25,7 +30,11 @@
 namespace testsupport {
 
 struct GameScreenBed {
-    uitest::UiHarness h;
+    platform::TextureCache textures{GORVIX_SOURCE_ASSETS};
+    mobile::PictureLibrary pictures{textures};
+    std::shared_ptr<const mobile::IFontDepot> fonts =
+        std::make_shared<gorvix::BitmapFonts>(textures);
+    uitest::UiHarness h{&textures};
     GameDataTestBed data;
     platform::PackagedFiles files{GORVIX_SOURCE_ASSETS, h.scheduler};
     platform::FakeAudioBackend audio{h.scheduler};
@@ -41,6 +50,10 @@ struct GameScreenBed {
     explicit GameScreenBed(std::optional<nlohmann::json> declaration = std::nullopt) {
         gorvix::GorvixGlobals::reset();
         gorvix::GameScreenLogic::ShowHint = false;
+        // What the application gives every screen: pictures by name and the shared fonts.
+        h.ui->setPictureResolver(pictures.resolver());
+        gorvix::ScreenButtonStyles::install(h.ui->styles());
+        h.ui->styles().setStyle(platform::StyleManager::GLOBAL, "fontDepot", std::any(fonts));
         gameData = std::make_unique<gorvix::GorvixData>(
             *data.stores, data.shared,
             declaration ? *declaration : gorvix::GorvixData::readDeclaration(files), "1.0.0");

@@ -1,11 +1,14 @@
 // "game-screen": the game screen playing a level just after its start, with the heads-up
 // display and the pads. Arguments: the level's number in the game (default 1), the pad layout
 // 1 to 4 (default 1) and a number of frames to let the dog walk right first (default 0).
+#include "games/gorvix/data/BitmapFonts.h"
 #include "games/gorvix/data/GorvixData.h"
 #include "games/gorvix/data/IChapter.h"
+#include "games/gorvix/skins/ScreenButtonStyles.h"
 #include "games/gorvix/utils/Helper.h"
 #include "games/gorvix/views/GameScreenView.h"
 #include "mobile/gameEngines/sound/SoundPlayer.h"
+#include "mobile/lib/PictureLibrary.h"
 #include "platform/app/Runtime.h"
 #include "platform/audio/FakeAudioBackend.h"
 #include "platform/core/Random.h"
@@ -14,6 +17,7 @@
 #include "platform/display/Texture.h"
 #include "platform/storage/PackagedFiles.h"
 #include "platform/storage/StoreRegistry.h"
+#include "platform/ui/StyleManager.h"
 #include "platform/ui/UIContext.h"
 #include "platform/ui/ViewNavigatorApplication.h"
 #include "snap/SceneRegistry.h"
@@ -33,16 +37,22 @@ struct GameScreenSceneBed {
     mobile::SoundPlayer sound{audio, shared};
     platform::SeededRandom random{1};
     std::unique_ptr<gorvix::GorvixData> gameData;
+    mobile::PictureLibrary pictures;
+    std::shared_ptr<const mobile::IFontDepot> fonts;
     std::unique_ptr<platform::UIContext> ui;
 
     explicit GameScreenSceneBed(platform::Runtime& rt)
-        : runtime(rt), files(rt.paths().assets, rt.scheduler()), audio(rt.scheduler()) {
+        : runtime(rt), files(rt.paths().assets, rt.scheduler()), audio(rt.scheduler()),
+          pictures(rt.textures()), fonts(std::make_shared<gorvix::BitmapFonts>(rt.textures())) {
         gameData = std::make_unique<gorvix::GorvixData>(stores, shared,
                                                         gorvix::GorvixData::readDeclaration(files));
         gameData->postConstruct();
         gorvix::Helper::init(stores);
         ui = std::make_unique<platform::UIContext>(rt.stage(), rt.scheduler(), &shared,
                                                    &rt.textures());
+        ui->setPictureResolver(pictures.resolver());
+        gorvix::ScreenButtonStyles::install(ui->styles());
+        ui->styles().setStyle(platform::StyleManager::GLOBAL, "fontDepot", std::any(fonts));
     }
     ~GameScreenSceneBed() {
         runtime.setBeforeRender({});

@@ -1,85 +1,65 @@
 #include "games/gorvix/views/GameScreenHud.h"
 
+#include "games/gorvix/components/BitmapCounter.h"
+#include "games/gorvix/components/BitmapMilestone.h"
+#include "games/gorvix/components/ProgressBar.h"
+#include "games/gorvix/components/buttons/ButtonSkins.h"
 #include "games/gorvix/components/controllers/GamepadsGroup.h"
-#include "games/gorvix/views/PictureButtonSkin.h"
-#include "platform/display/Bitmap.h"
+#include "mobile/components/spriteSheet/BitmapText.h"
+#include "mobile/lib/Picture.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Shape.h"
-#include "platform/display/Texture.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
 
 #include <algorithm>
 
 namespace gorvix {
 
 namespace {
-constexpr std::uint32_t TEXT_COLOUR = 0xf6e7c1;
-constexpr std::uint32_t ALERT_COLOUR = 0xff3b2f;
-constexpr std::uint32_t STAR_COLOUR = 0xffd23f;
 constexpr double MARGIN = 8;
-constexpr double BUTTON = 52;
+constexpr double BUTTON_HEIGHT = 52;
+constexpr double TEXT_SIZE = 40;
+constexpr double STARS_SIZE = 34;
+constexpr double BAR_WIDTH = 200;
+constexpr double BAR_HEIGHT = 26;
 constexpr double CROSS_PAD = 200;
 constexpr double SPLIT_LONG = 240;
 constexpr double SPLIT_SHORT = 120;
-const char* const STAR_ON = "\u2605";
-const char* const STAR_OFF = "\u2606";
 
-std::shared_ptr<platform::Texture> picture(const std::filesystem::path& root,
-                                           const std::string& name) {
-    return platform::Texture::load(root / name);
+void showOn(platform::DisplayObjectContainer& pad, const char* pictureName) {
+    pad.addChild(mobile::Picture::pictureClass(pictureName).create());
 }
 
-platform::Label* text(platform::Sprite& parent, double size, std::uint32_t colour,
-                      const char* align) {
-    auto* label = parent.addChild(std::make_unique<platform::Label>());
-    label->setStyle("fontSize", size);
-    label->setStyle("fontWeight", std::string("bold"));
-    label->setStyle("color", double(colour));
-    label->setStyle("textAlign", std::string(align));
-    return label;
-}
-
-void showOn(platform::DisplayObjectContainer& pad, std::shared_ptr<platform::Texture> art,
-            double width, double height) {
-    if (!art)
-        return;
-    auto* b = pad.addChild(std::make_unique<platform::Bitmap>(art, true));
-    b->setScaleX(width / art->width());
-    b->setScaleY(height / art->height());
+template <class T> T* fontText(platform::Sprite& parent, const char* font) {
+    auto* text = parent.addChild(std::make_unique<T>());
+    text->setStyle("fontName", std::string(font));
+    return text;
 }
 } // namespace
 
-GameScreenHud::GameScreenHud(const std::filesystem::path& assetsRoot) : m_assets(assetsRoot) {
+GameScreenHud::GameScreenHud() {
     m_band = addChild(std::make_unique<platform::Shape>());
-    m_pause = makeButton("PauseButton", m_onPause);
-    m_replay = makeButton("ResetButton", m_onReplay);
-    m_hint = makeButton("Hint", m_onHint);
+    m_pause = makeButton("PauseButtonSkin", m_onPause);
+    m_replay = makeButton("ResetButtonSkin", m_onReplay);
+    m_hint = makeButton("helpBtnSkin", m_onHint);
 
-    m_level = text(*this, 30, TEXT_COLOUR, "right");
-    m_bar = addChild(std::make_unique<platform::Sprite>());
-    const std::filesystem::path hud = "images/hud";
-    if (auto back = picture(m_assets, (hud / "ProgressBarBackground.png").string()))
-        m_bar->addChild(std::make_unique<platform::Bitmap>(back, true));
-    if (auto fill = picture(m_assets, (hud / "ProgressBarFill.png").string()))
-        m_barFill = m_bar->addChild(std::make_unique<platform::Bitmap>(fill, true));
-    if (auto border = picture(m_assets, (hud / "ProgressBarBorder.png").string()))
-        m_bar->addChild(std::make_unique<platform::Bitmap>(border, true));
-    m_counter = text(*this, 30, TEXT_COLOUR, "right");
-    m_stars = text(*this, 30, STAR_COLOUR, "left");
+    m_level = fontText<mobile::BitmapText>(*this, LEVEL_FONT);
+    m_bar = addChild(std::make_unique<ProgressBar>());
+    m_bar->setMaxValue(1); // the world's progress runs from 0 to 1
+    m_counter = fontText<BitmapCounter>(*this, COUNTER_FONT);
+    m_counter->setAlertUnder(COUNTER_ALERT_UNDER);
+    m_stars = fontText<BitmapMilestone>(*this, STARS_FONT);
 
     m_gamepad = addChild(std::make_unique<GamepadsGroup>());
     m_gamepad->setPadSize(CROSS_PAD, SPLIT_LONG, SPLIT_SHORT);
-    showOn(m_gamepad->pad1(), picture(m_assets, (hud / "Controller1.png").string()), CROSS_PAD,
-           CROSS_PAD);
-    showOn(m_gamepad->pad2(), picture(m_assets, (hud / "SemicontrolH.png").string()), SPLIT_LONG,
-           SPLIT_SHORT);
-    showOn(m_gamepad->pad3(), picture(m_assets, (hud / "SemicontrolV.png").string()), SPLIT_SHORT,
-           SPLIT_LONG);
+    showOn(m_gamepad->pad1(), "Controller1");
+    showOn(m_gamepad->pad2(), "SemicontrolH");
+    showOn(m_gamepad->pad3(), "SemicontrolV");
     // The split pads stand on the same floor as the cross.
     m_gamepad->pad2().setY(CROSS_PAD - SPLIT_SHORT);
     m_gamepad->pad3().setY(CROSS_PAD - SPLIT_LONG);
 
+    setLevelNumber(1);
     setStars(0);
     setTimeLeft(0);
     setProgress(0);
@@ -87,14 +67,12 @@ GameScreenHud::GameScreenHud(const std::filesystem::path& assetsRoot) : m_assets
 
 GameScreenHud::~GameScreenHud() = default;
 
-platform::Button* GameScreenHud::makeButton(const std::string& name,
-                                            std::function<void()>& handler) {
+platform::Button* GameScreenHud::makeButton(const char* skin, std::function<void()>& handler) {
     auto* button = addChild(std::make_unique<platform::Button>());
-    button->setName(name);
-    auto up = picture(m_assets, "images/buttons/" + name + "_up.png");
-    auto down = picture(m_assets, "images/buttons/" + name + "_down.png");
-    button->setSkinClass({"PictureButtonSkin:" + name,
-                          [up, down] { return std::make_unique<PictureButtonSkin>(up, down); }});
+    button->setName(skin);
+    button->setSkinClass(ButtonSkins::skinClass(skin));
+    if (const ButtonSkins::Entry* entry = ButtonSkins::find(skin))
+        button->setSize(entry->nominalWidth, entry->nominalHeight);
     button->addEventListener(platform::MouseEvent::CLICK, [&handler](platform::Event&) {
         if (handler)
             handler();
@@ -110,36 +88,39 @@ void GameScreenHud::layout(double width, double height, double scale, double pad
     m_band->graphics().endFill();
 
     double margin = MARGIN * scale;
-    double button = BUTTON * scale;
-    double top = (m_bandHeight - button) / 2;
-    m_pause->setSize(button * 64 / 59, button);
-    m_pause->setPosition(margin, top);
-    m_replay->setSize(button * 64 / 59, button);
-    m_replay->setPosition(margin * 2 + button * 64 / 59, top);
-    m_hint->setSize(button * 62 / 58, button);
-    m_hint->setPosition(width - margin - button * 62 / 58, top);
+    auto placeButton = [&](platform::Button* button, double x) {
+        const ButtonSkins::Entry* entry = ButtonSkins::find(button->name());
+        double w = entry ? entry->nominalWidth : BUTTON_HEIGHT;
+        double h = entry ? entry->nominalHeight : BUTTON_HEIGHT;
+        double k = BUTTON_HEIGHT * scale / h;
+        button->setSize(w * k, h * k);
+        button->setPosition(x < 0 ? width + x - w * k : x, (m_bandHeight - h * k) / 2);
+        return w * k;
+    };
+    double left = margin;
+    left += placeButton(m_pause, left) + margin;
+    placeButton(m_replay, left);
+    double hintWidth = placeButton(m_hint, -margin);
 
-    double textHeight = 40 * scale;
-    double textTop = (m_bandHeight - textHeight) / 2;
-    for (platform::Label* label : {m_level, m_counter, m_stars})
-        label->setStyle("fontSize", 30 * scale);
+    double textTop = (m_bandHeight - TEXT_SIZE * scale) / 2;
+    m_level->setStyle("fontSize", TEXT_SIZE * scale);
+    m_counter->setStyle("fontSize", TEXT_SIZE * scale);
+    m_stars->setStyle("fontSize", STARS_SIZE * scale);
     double centre = width / 2;
-    m_level->setSize(120 * scale, textHeight);
-    m_level->setPosition(centre - 120 * scale - 10 * scale - 100 * scale, textTop);
-    m_bar->setScaleX(scale);
-    m_bar->setScaleY(scale);
-    m_bar->setPosition(centre - 100 * scale, (m_bandHeight - 26 * scale) / 2);
-    double right = width - margin * 2 - button * 62 / 58;
-    m_stars->setSize(110 * scale, textHeight);
-    m_stars->setPosition(right - 110 * scale, textTop);
-    m_counter->setSize(110 * scale, textHeight);
-    m_counter->setPosition(right - 110 * scale - 120 * scale, textTop);
+    double barLeft = centre - BAR_WIDTH * scale / 2;
+    m_bar->setSize(BAR_WIDTH * scale, BAR_HEIGHT * scale);
+    m_bar->setPosition(barLeft, (m_bandHeight - BAR_HEIGHT * scale) / 2);
+    m_level->setPosition(barLeft - 70 * scale, textTop);
+
+    double right = width - margin * 3 - hintWidth;
+    m_stars->setPosition(right - 3 * STARS_SIZE * scale * 1.1,
+                         (m_bandHeight - STARS_SIZE * scale) / 2);
+    m_counter->setPosition(right - 3 * STARS_SIZE * scale * 1.1 - 130 * scale, textTop);
 
     m_gamepad->setScaleX(padScale);
     m_gamepad->setScaleY(padScale);
     m_gamepad->setGroupWidth(width / padScale);
     m_gamepad->setPosition(0, height - (CROSS_PAD + MARGIN) * padScale);
-    placeProgress();
 }
 
 void GameScreenHud::setLevelNumber(std::uint32_t number) {
@@ -147,47 +128,23 @@ void GameScreenHud::setLevelNumber(std::uint32_t number) {
 }
 
 void GameScreenHud::setStars(std::uint32_t stars) {
-    std::string row;
-    for (std::uint32_t i = 0; i < 3; ++i)
-        row += i < stars ? STAR_ON : STAR_OFF;
-    m_stars->setText(row);
+    m_stars->setValue(std::int32_t(stars));
 }
 
 void GameScreenHud::setTimeLeft(std::int32_t seconds) {
-    m_timeLeft = seconds;
-    m_counter->setText(":" + std::to_string(seconds));
-    applyCounterColour();
-}
-
-void GameScreenHud::applyCounterColour() {
-    // Once red, the countdown stays red down to 0, until it is reset.
-    if (!m_alert && m_timeLeft > 0 && m_timeLeft <= COUNTER_ALERT_UNDER)
-        m_alert = true;
-    else if (m_alert && m_timeLeft > COUNTER_ALERT_UNDER)
-        m_alert = false;
-    m_counter->setStyle("color", double(m_alert ? ALERT_COLOUR : TEXT_COLOUR));
+    m_counter->setValue(seconds);
 }
 
 void GameScreenHud::redrawCounter() {
-    setTimeLeft(m_timeLeft);
+    m_counter->invalidateText();
 }
 
 void GameScreenHud::resetCounter() {
-    m_alert = false;
-    m_counter->setStyle("color", double(TEXT_COLOUR));
+    m_counter->resetBitmapData();
 }
 
 void GameScreenHud::setProgress(double progress) {
-    m_progress = std::clamp(progress, 0.0, 1.0);
-    placeProgress();
-}
-
-void GameScreenHud::placeProgress() {
-    if (!m_barFill || !m_barFill->texture())
-        return;
-    double w = m_barFill->texture()->width();
-    double h = m_barFill->texture()->height();
-    m_barFill->setMaskRect(platform::Rect{0, 0, w * m_progress, h});
+    m_bar->setValue(std::clamp(progress, 0.0, 1.0));
 }
 
 void GameScreenHud::setHintVisible(bool visible) {
@@ -196,14 +153,6 @@ void GameScreenHud::setHintVisible(bool visible) {
 
 void GameScreenHud::setPadsAlpha(double alpha) {
     m_gamepad->setAlpha(alpha);
-}
-
-const std::string& GameScreenHud::counterText() const {
-    return m_counter->text();
-}
-
-const std::string& GameScreenHud::starsText() const {
-    return m_stars->text();
 }
 
 const std::string& GameScreenHud::levelText() const {

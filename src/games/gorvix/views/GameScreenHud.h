@@ -3,35 +3,43 @@
 #include "platform/display/Sprite.h"
 
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 
+namespace mobile {
+class BitmapText;
+}
+
 namespace platform {
-class Bitmap;
 class Button;
-class Label;
 class Shape;
-class Texture;
 } // namespace platform
 
 namespace gorvix {
 
+class BitmapCounter;
+class BitmapMilestone;
 class GamepadsGroup;
+class ProgressBar;
 
 /// The game screen's heads-up display, shown while a level plays: a band along the top with
 /// the pause and replay buttons, the level number and the iron-ball progress bar, the
 /// countdown, the stars still to be had and the hint button; the direction pads along the
-/// bottom. Taken off the stage whenever play stops, which resets the pads.
+/// bottom. Taken off the stage whenever play stops, which resets the pads. Its texts are drawn
+/// from the shared bitmap fonts and its pictures found by name, through the styles and the
+/// picture resolver of the stage's UI context.
 class GameScreenHud : public platform::Sprite {
 public:
-    /// The countdown turns red from this many seconds left.
+    /// The countdown turns red from this many seconds left, as the ticking starts.
     static constexpr std::int32_t COUNTER_ALERT_UNDER = 20;
+    static constexpr const char* COUNTER_FONT = "DEFAULT_60";
+    static constexpr const char* LEVEL_FONT = "TITLE_60";
+    static constexpr const char* STARS_FONT = "SYMBOLS_60";
     /// Height of the top band at the 800 x 480 reference size.
     static constexpr double BAND_HEIGHT = 64;
 
-    explicit GameScreenHud(const std::filesystem::path& assetsRoot);
+    GameScreenHud();
     ~GameScreenHud() override;
 
     /// Places everything for a screen `width` x `height`, `scale` times the reference size.
@@ -54,35 +62,30 @@ public:
     /// The countdown's alert colour goes off until its next redraw.
     void resetCounter();
 
+    BitmapCounter& counter() const { return *m_counter; }
+    BitmapMilestone& stars() const { return *m_stars; }
+    mobile::BitmapText& levelNumber() const { return *m_level; }
+    ProgressBar& progressBar() const { return *m_bar; }
+
     GamepadsGroup& gamepad() const { return *m_gamepad; }
     platform::Button& pauseButton() const { return *m_pause; }
     platform::Button& replayButton() const { return *m_replay; }
     platform::Button& hintButton() const { return *m_hint; }
-    const std::string& counterText() const;
-    const std::string& starsText() const;
     const std::string& levelText() const;
-    double progress() const { return m_progress; }
 
 private:
-    platform::Button* makeButton(const std::string& name, std::function<void()>& handler);
-    void applyCounterColour();
-    void placeProgress();
+    platform::Button* makeButton(const char* skin, std::function<void()>& handler);
 
-    std::filesystem::path m_assets;
     platform::Shape* m_band = nullptr;
     platform::Button* m_pause = nullptr;
     platform::Button* m_replay = nullptr;
     platform::Button* m_hint = nullptr;
-    platform::Label* m_level = nullptr;
-    platform::Label* m_counter = nullptr;
-    platform::Label* m_stars = nullptr;
-    platform::Sprite* m_bar = nullptr;
-    platform::Bitmap* m_barFill = nullptr;
+    mobile::BitmapText* m_level = nullptr;
+    BitmapCounter* m_counter = nullptr;
+    BitmapMilestone* m_stars = nullptr;
+    ProgressBar* m_bar = nullptr;
     GamepadsGroup* m_gamepad = nullptr;
     std::function<void()> m_onPause, m_onReplay, m_onHint;
-    std::int32_t m_timeLeft = 0;
-    bool m_alert = false;
-    double m_progress = 0;
     double m_bandHeight = BAND_HEIGHT;
 };
 

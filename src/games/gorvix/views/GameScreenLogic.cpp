@@ -145,8 +145,8 @@ void GameScreenLogic::onActivate() {
     if (startScreen) {
         m_continueAfterTransientView = true;
         const nlohmann::json& startData = m_level->onStartData();
-        HowToPlayData tutorial{startData.is_string() ? startData.get<std::string>()
-                                                     : startData.dump()};
+        std::string tutorial =
+            startData.is_string() ? startData.get<std::string>() : startData.dump();
         // Until the start screen exists, the level starts without it.
         pushed = m_host.pushView(m_level->onStartClass(), tutorial);
     }

@@ -1,22 +1,25 @@
 #include "games/gorvix/views/GameScreenView.h"
 
+#include "AppServices.h"
+
 #include "games/gorvix/components/controllers/GamepadConsts.h"
 #include "games/gorvix/components/controllers/GamepadsGroup.h"
 #include "games/gorvix/data/IGameData.h"
 #include "games/gorvix/events/GameDataEvent.h"
 #include "games/gorvix/model/MyWorld.h"
+#include "games/gorvix/popups/Level4Hint.h"
 #include "games/gorvix/views/GameScreenHud.h"
 #include "games/gorvix/views/LevelReader.h"
 #include "games/gorvix/views/PlayWorld.h"
 #include "games/gorvix/views/QVEventsAnalytics.h"
 #include "games/gorvix/views/StandInScreen.h"
+#include "mobile/gameEngines/sound/ISoundPlayer.h"
 #include "mobile/util/IScaler.h"
 #include "platform/core/Scheduler.h"
-#include "platform/display/KeyboardEvent.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Texture.h"
-#include "platform/ui/Button.h"
+#include "platform/inject/Injector.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PopUpManager.h"
 #include "platform/ui/UIContext.h"
@@ -30,54 +33,18 @@ namespace {
 constexpr double REFERENCE_WIDTH = 800;
 constexpr double REFERENCE_HEIGHT = 480;
 
-/// Stands in for the level-hint popup until it is built: the level number and a close button.
-class HintStandIn : public platform::UIComponent {
-public:
-    HintStandIn(std::uint32_t levelNumber, std::function<void()> closed)
-        : m_number(levelNumber), m_closed(std::move(closed)) {
-        setSize(420, 200);
-    }
-
-protected:
-    void createChildren() override {
-        graphics().beginFill(0x1d2733, 0.96);
-        graphics().drawRect(0, 0, 420, 200);
-        graphics().endFill();
-        auto* text = addChild(
-            std::make_unique<platform::Label>("Hint for level " + std::to_string(m_number)));
-        text->setStyle("fontSize", 26.0);
-        text->setStyle("color", double(0xf6e7c1));
-        text->setStyle("textAlign", std::string("center"));
-        text->setSize(420, 40);
-        text->setPosition(0, 50);
-        auto* closeText = addChild(std::make_unique<platform::Label>("Close"));
-        closeText->setStyle("fontSize", 24.0);
-        closeText->setStyle("color", double(0xffd23f));
-        closeText->setStyle("textAlign", std::string("center"));
-        closeText->setSize(420, 40);
-        closeText->setPosition(0, 130);
-        addEventListener(platform::MouseEvent::CLICK, [this](platform::Event&) { close(); });
-        addEventListener(platform::KeyboardEvent::KEY_UP, [this](platform::Event& e) {
-            if (static_cast<platform::KeyboardEvent&>(e).keyCode == platform::Keyboard::BACK) {
-                e.preventDefault();
-                close();
-            }
-        });
-    }
-
-private:
-    void close() {
-        if (auto* ctx = context())
-            ctx->popUps().removePopUp(this);
-        if (m_closed) {
-            auto closed = std::move(m_closed);
-            closed();
-        }
-    }
-    std::uint32_t m_number;
-    std::function<void()> m_closed;
-};
 } // namespace
+
+GameScreenServices GameScreenServices::from(AppServices& app, const platform::Injector& beans) {
+    GameScreenServices services{beans.get<IGameData>(),
+                                app.files(),
+                                app.runtime().scheduler(),
+                                app.random(),
+                                beans.get<mobile::ISoundPlayer>(),
+                                app.runtime().paths().assets};
+    services.scaler = beans.find<mobile::IScaler>();
+    return services;
+}
 
 GameScreenView::GameScreenView(GameScreenServices services) : m_services(std::move(services)) {
     setTitle(TITLE);
@@ -91,7 +58,7 @@ GameScreenView::GameScreenView(GameScreenServices services) : m_services(std::mo
 
     m_arena = addChild(std::make_unique<platform::Sprite>());
     m_arena->setName("theArena");
-    m_parkedHud = std::make_unique<GameScreenHud>(m_services.assetsRoot);
+    m_parkedHud = std::make_unique<GameScreenHud>();
     m_hud = m_parkedHud.get();
 
     m_world = std::make_unique<PlayWorld>(m_services.scheduler, m_services.random,
@@ -179,10 +146,6 @@ platform::ViewClass GameScreenView::viewClass(GameScreenServices services) {
     return {NAME, [services] { return std::make_unique<GameScreenView>(services); }};
 }
 
-void GameScreenView::createChildren() {
-    platform::View::createChildren();
-}
-
 double GameScreenView::scale(double width, double height) const {
     return std::min(width / REFERENCE_WIDTH, height / REFERENCE_HEIGHT);
 }
@@ -195,7 +158,7 @@ void GameScreenView::updateDisplayList(double width, double height) {
     layoutArena(width, height);
     if (m_message) {
         m_message->setPosition(0, height / 2 - 30);
-        static_cast<platform::UIComponent*>(m_message)->setSize(width, 60);
+        m_message->setSize(width, 60);
     }
 }
 
@@ -270,13 +233,14 @@ void GameScreenView::callAfter(std::uint32_t ms, std::function<void()> work) {
 }
 
 void GameScreenView::openHint(std::uint32_t levelNumber) {
-    platform::UIContext* ctx = context();
-    if (!ctx)
+    if (!context())
         return;
-    auto* popup = ctx->popUps().addPopUp(
-        std::make_unique<HintStandIn>(levelNumber, [this] { m_logic->onHintClosed(); }), parent(),
-        true);
-    ctx->popUps().centerPopUp(popup);
+    // Closing the hint releases the countdown and lowers the flag through these.
+    Level4Hint::setGameHooks({[](bool hold) { MyWorld::pauseHint(hold); },
+                              [](bool shown) { GameScreenLogic::ShowHint = shown; },
+                              [] { return GameScreenLogic::ShowHint; }});
+    Level4Hint::levelCheck(levelNumber);
+    GenericPopup::open(std::make_unique<Level4Hint>(), parent() ? *parent() : *this);
 }
 
 void GameScreenView::showLevelNumber(std::uint32_t number) {
@@ -305,13 +269,12 @@ void GameScreenView::resetCounter() {
 
 void GameScreenView::showReadError(const std::string& message) {
     if (!m_message) {
-        auto* label = addChild(std::make_unique<platform::Label>());
-        label->setStyle("fontSize", 28.0);
-        label->setStyle("color", double(0xf6e7c1));
-        label->setStyle("textAlign", std::string("center"));
-        m_message = label;
+        m_message = addChild(std::make_unique<platform::Label>());
+        m_message->setStyle("fontSize", 28.0);
+        m_message->setStyle("color", double(0xf6e7c1));
+        m_message->setStyle("textAlign", std::string("center"));
     }
-    static_cast<platform::Label*>(m_message)->setText(message);
+    m_message->setText(message);
     invalidateDisplayList();
 }
 

@@ -9,13 +9,17 @@
 #include <filesystem>
 #include <memory>
 
+class AppServices;
+
 namespace mobile {
 class IScaler;
 class ISoundPlayer;
 } // namespace mobile
 
 namespace platform {
+class Injector;
 class IRandom;
+class Label;
 class PackagedFiles;
 class Scheduler;
 class Sprite;
@@ -43,6 +47,9 @@ struct GameScreenServices {
     const mobile::IScaler* scaler = nullptr;
     /// Where the screen's reports go; the analytics facade when none.
     IGameScreenAnalytics* analytics = nullptr;
+
+    /// From the run's services and the beans: the game data, the sound player and the scaler.
+    static GameScreenServices from(AppServices& app, const platform::Injector& beans);
 };
 
 /// The screen on which a level is played, pushed by the level select with a GameScreenDataPtr.
@@ -89,7 +96,6 @@ public:
     void showReadError(const std::string& message) override;
 
 protected:
-    void createChildren() override;
     void updateDisplayList(double width, double height) override;
 
 private:
@@ -101,7 +107,7 @@ private:
     platform::Sprite* m_arena = nullptr;
     std::unique_ptr<GameScreenHud> m_parkedHud;
     GameScreenHud* m_hud = nullptr;
-    platform::DisplayObject* m_message = nullptr;
+    platform::Label* m_message = nullptr;
     std::unique_ptr<PlayWorld> m_world;
     std::unique_ptr<LevelReader> m_reader;
     std::unique_ptr<GameScreenLogic> m_logic;

@@ -20,7 +20,9 @@ class ILevel;
 
 // What screens are opened with and what popped screens leave for the screen below, for every
 // screen of the game. A screen's data and its return object travel in std::any; these are the
-// only types put there, so a screen reads them with viewDataAs<T>().
+// only types put there, so a screen reads them with viewDataAs<T>(). The how-to-play screen,
+// opened as a level's start screen, gets the tutorial's name as a plain std::string; screens
+// opened with nothing get an empty std::any.
 
 /// The game screen's data, given by the level select. Shared by pointer: the game screen
 /// changes it in place when it goes on to the next level, and the level-complete screen gets the
@@ -54,11 +56,6 @@ struct PauseData {
 /// Data that is one level: the level-failed screen's, and the final screen's.
 struct LevelData {
     ILevel* level = nullptr;
-};
-
-/// The how-to-play screen's data when it is a level's start screen: the tutorial's name.
-struct HowToPlayData {
-    std::string tutorial;
 };
 
 /// The trailer's data: the screen that replaces it when it ends.

@@ -343,7 +343,7 @@ TEST_F(GameScreenFlow, StartScreenBeforeEveryStartButNotAfterTheBackground) {
     open(0, 0);
     logic->onActivate();
     ASSERT_EQ(host.pushes.size(), 1u);
-    EXPECT_EQ(std::any_cast<HowToPlayData>(host.pushes[0].data).tutorial, "digging");
+    EXPECT_EQ(std::any_cast<std::string>(host.pushes[0].data), "digging");
     EXPECT_EQ(reader.loads, 0);
     cover();
     uncover();
