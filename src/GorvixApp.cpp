@@ -2,13 +2,22 @@
 
 #include "games/gorvix/beans/Beans.h"
 #include "games/gorvix/resources/GorvixStyles.h"
+#include "games/gorvix/views/ChapterSelectView.h"
+#include "games/gorvix/views/ControlsOptionsView.h"
+#include "games/gorvix/views/CreditsView.h"
+#include "games/gorvix/views/GameScreenView.h"
+#include "games/gorvix/views/HowToPlayView.h"
+#include "games/gorvix/views/LevelSelectView.h"
+#include "games/gorvix/views/SettingsView.h"
 #include "games/gorvix/views/StandInMainMenuView.h"
+#include "games/gorvix/views/TrailerView.h"
 #include "mobile/incentives/IncentivesView.h"
 #include "mobile/lib/PictureLibrary.h"
 #include "mobile/util/QVEvents.h"
 #include "platform/core/Log.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextEvent.h"
+#include "platform/ui/StyleManager.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/ViewNavigator.h"
 
@@ -48,10 +57,35 @@ GorvixApp::GorvixApp(platform::Runtime& runtime, Options options) : m_runtime(ru
     platform::ViewClass first = options.firstView ? options.firstView : mainMenu();
     m_application = runtime.stage().addChild(std::make_unique<Gorvix>(
         first, services->stores(), services->random(), runtime.scheduler()));
+    // The navigator is made at the application's first validation; the screens it knows by
+    // name (the ones level files and other screens ask for) are registered right then.
+    m_listeners.emplace_back(*m_application, platform::UIComponent::CREATION_COMPLETE,
+                             [this](platform::Event& e) {
+                                 if (e.target() == m_application)
+                                     registerScreens();
+                             });
+    m_application->validateNow();
     m_listeners.emplace_back(runtime, platform::Event::DEACTIVATE,
                              [this](platform::Event&) { m_application->applicationDeactivated(); });
     m_listeners.emplace_back(runtime, platform::Event::ACTIVATE,
                              [this](platform::Event&) { m_application->applicationActivated(); });
+}
+
+void GorvixApp::registerScreens() {
+    platform::ViewNavigator* nav = navigator();
+    if (!nav || nav->findViewClass("GameScreenView"))
+        return;
+    nav->registerViewClass(mainMenu());
+    nav->registerViewClass(gorvix::GameScreenView::viewClass(
+        gorvix::GameScreenServices::from(*m_services, *m_injector)));
+    nav->registerViewClass(platform::viewClass<gorvix::HowToPlayView>("HowToPlayView"));
+    nav->registerViewClass(platform::viewClass<gorvix::SettingsView>("SettingsView"));
+    nav->registerViewClass(platform::viewClass<gorvix::ControlsOptionsView>("ControlsOptionsView"));
+    nav->registerViewClass(platform::viewClass<gorvix::CreditsView>("CreditsView"));
+    nav->registerViewClass(platform::viewClass<gorvix::TrailerView>("TrailerView"));
+    nav->registerViewClass(platform::viewClass<gorvix::ChapterSelectView>("ChapterSelectView"));
+    nav->registerViewClass(platform::viewClass<gorvix::LevelSelectView>("LevelSelectView"));
+    nav->registerViewClass(platform::viewClass<mobile::IncentivesView>("IncentivesView"));
 }
 
 void GorvixApp::setUpLooks() {
@@ -59,6 +93,10 @@ void GorvixApp::setUpLooks() {
     m_ui->setPictureResolver(m_pictures->resolver());
     m_fonts = std::make_shared<gorvix::BitmapFonts>(m_runtime.textures());
     gorvix::GorvixStyles::load(m_ui->styles(), m_services->files(), m_fonts);
+    // Every bitmap text finds the shared fonts unless its style names others.
+    m_ui->styles().setStyle(
+        platform::StyleManager::GLOBAL, "fontDepot",
+        platform::StyleValue(std::any(std::shared_ptr<const mobile::IFontDepot>(m_fonts))));
     // Typed text goes to the focused text field.
     m_listeners.emplace_back(
         m_runtime.stage(), platform::TextEvent::TEXT_INPUT, [this](platform::Event& e) {

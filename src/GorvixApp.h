@@ -38,6 +38,7 @@ public:
 
 private:
     void setUpLooks();
+    void registerScreens();
 
     platform::Runtime& m_runtime;
     std::unique_ptr<AppServices> m_services;

@@ -37,8 +37,8 @@ void StandInMainMenuView::createChildren() {
     play->addEventListener(platform::MouseEvent::CLICK, [this](platform::Event&) {
         if (!navigator())
             return;
-        if (const platform::ViewClass* game = navigator()->findViewClass("GameScreenView"))
-            navigator()->pushView(*game, std::any(std::pair<unsigned, unsigned>{0, 0}));
+        if (const platform::ViewClass* chapters = navigator()->findViewClass("ChapterSelectView"))
+            navigator()->pushView(*chapters);
     });
 }
 

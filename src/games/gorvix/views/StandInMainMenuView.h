@@ -6,7 +6,7 @@
 namespace gorvix {
 
 /// The first screen until the real main menu takes its place: the game's name and a Play
-/// button that opens the first level when the game screen is known to the navigator.
+/// button that opens the chapter select.
 class StandInMainMenuView : public platform::View, public IViewMusic, public IMainMenuView {
 public:
     StandInMainMenuView();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/gorvix/views/IViewMusic.h"
+#include "games/gorvix/views/ViewData.h"
 #include "platform/inject/IInjectable.h"
 #include "platform/ui/View.h"
 #include "platform/ui/ViewNavigator.h"
@@ -20,15 +21,6 @@ class MovieClip;
 } // namespace platform
 
 namespace gorvix {
-
-/// What a trailer hands on at its end when pushed with more than a view class: the view that
-/// takes its place and that view's data (context and transition ride along unused).
-struct TrailerData {
-    platform::ViewClass viewClass;
-    std::any data;
-    std::any context;
-    std::any transition;
-};
 
 /// The story trailer: the authored clip "Trailer" stretched over the whole screen, with a hint
 /// arrow in the corner. Each tap skips to the start of the next labelled section; a tap in the

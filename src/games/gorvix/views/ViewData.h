@@ -58,9 +58,13 @@ struct LevelData {
     ILevel* level = nullptr;
 };
 
-/// The trailer's data: the screen that replaces it when it ends.
+/// The trailer's data: the screen to show after it (and that screen's data); the context and
+/// the transition are carried for it and not read.
 struct TrailerData {
-    platform::ViewClass next;
+    platform::ViewClass viewClass;
+    std::any data;
+    std::any context;
+    std::any transition;
 };
 
 /// The rewards screen's data: the stored install date (Android only).
