@@ -1,13 +1,18 @@
 #include "GorvixApp.h"
 
 #include "games/gorvix/beans/Beans.h"
-#include "games/gorvix/views/StandInMainMenuView.h"
+#include "games/gorvix/data/IGameData.h"
+#include "games/gorvix/views/GameScreenView.h"
+#include "games/gorvix/views/MainMenuView.h"
+#include "mobile/gameEngines/sound/ISoundPlayer.h"
+#include "mobile/util/IScaler.h"
 #include "mobile/util/QVEvents.h"
 #include "platform/core/Log.h"
 #include "platform/display/Stage.h"
+#include "platform/display/TextureCache.h"
 
 platform::ViewClass GorvixApp::mainMenu() {
-    return platform::viewClass<gorvix::StandInMainMenuView>("MainMenuView");
+    return platform::viewClass<gorvix::MainMenuView>("MainMenuView");
 }
 
 GorvixApp::GorvixApp(platform::Runtime& runtime, Options options) : m_runtime(runtime) {
@@ -37,10 +42,29 @@ GorvixApp::GorvixApp(platform::Runtime& runtime, Options options) : m_runtime(ru
     platform::ViewClass first = options.firstView ? options.firstView : mainMenu();
     m_application = runtime.stage().addChild(std::make_unique<Gorvix>(
         first, services->stores(), services->random(), runtime.scheduler()));
+    // The screens that are opened by name; the navigator is made with the application's
+    // children.
+    m_listeners.emplace_back(*m_application, platform::UIComponent::CREATION_COMPLETE,
+                             [this](platform::Event&) { registerScreens(); });
     m_listeners.emplace_back(runtime, platform::Event::DEACTIVATE,
                              [this](platform::Event&) { m_application->applicationDeactivated(); });
     m_listeners.emplace_back(runtime, platform::Event::ACTIVATE,
                              [this](platform::Event&) { m_application->applicationActivated(); });
+}
+
+void GorvixApp::registerScreens() {
+    platform::ViewNavigator* nav = navigator();
+    if (!nav || nav->findViewClass(gorvix::GameScreenView::NAME))
+        return;
+    gorvix::GameScreenServices screen{m_injector->get<gorvix::IGameData>(),
+                                      m_services->files(),
+                                      m_runtime.scheduler(),
+                                      m_services->random(),
+                                      m_injector->get<mobile::ISoundPlayer>(),
+                                      m_runtime.textures().root(),
+                                      &m_injector->get<mobile::IScaler>(),
+                                      nullptr};
+    nav->registerViewClass(gorvix::GameScreenView::viewClass(screen));
 }
 
 void GorvixApp::usePictureRegistry() {

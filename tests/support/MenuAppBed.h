@@ -57,9 +57,12 @@ protected:
     platform::ManualClock clock{0, 1'800'000'000'000};
     std::unique_ptr<platform::Runtime> runtime;
     std::unique_ptr<GorvixApp> app;
+    /// Leaves the run-state flags as the test set them.
+    bool keepGlobals = false;
 
     void start(platform::ViewClass first, int width = 800, int height = 480) {
-        gorvix::GorvixGlobals::reset();
+        if (!keepGlobals)
+            gorvix::GorvixGlobals::reset();
         RecordingView::clear();
         platform::RuntimeOptions options;
         options.headless = true;
