@@ -16,6 +16,9 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+#include <fstream>
+
 using gorvix::MainMenuSkin;
 using gorvix::MainMenuView;
 
@@ -253,4 +256,18 @@ TEST_F(MainMenu, SkinRunsItsBubbleLayersWhileShownAndFreesItsAtlasWhenItGoes) {
     navigator()->pushView(platform::viewClass<gorvix::ChapterSelectView>("ChapterSelectView"));
     frames(3);
     EXPECT_TRUE(atlas->disposed());
+}
+
+TEST(CompanionBook, IsAPackagedPdfOfEightToTwelvePages) {
+    std::ifstream in(std::filesystem::path(GORVIX_SOURCE_ASSETS) / MainMenuView::BOOK_FILE,
+                     std::ios::binary);
+    ASSERT_TRUE(in) << "assets/book/Vantry.pdf is missing";
+    std::string pdf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);
+    int pages = 0;
+    for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos;
+         at = pdf.find("/Type /Page", at + 1))
+        pages += pdf.compare(at, 12, "/Type /Pages") != 0;
+    EXPECT_GE(pages, 8);
+    EXPECT_LE(pages, 12);
 }
