@@ -81,6 +81,10 @@ void ScreenResources::applyStyles(platform::UIContext& context) {
         }
         table.setSelector(selector, std::move(styles));
     }
+    // Texts that name a font without a depot (the badges, the pager's number) find the shared
+    // fonts through their parents.
+    if (fonts && platform::isNone(table.find(platform::StyleManager::GLOBAL, "fontDepot")))
+        table.setStyle(platform::StyleManager::GLOBAL, "fontDepot", std::any(fonts));
 }
 
 } // namespace gorvix
