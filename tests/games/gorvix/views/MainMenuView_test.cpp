@@ -188,7 +188,11 @@ TEST_F(MainMenu, TheBookShowsLoadingUntilTheOpenerIsReady) {
     EXPECT_EQ(args[2], "book/Vantry.pdf");
     EXPECT_EQ(args[3], "application/pdf");
     EXPECT_EQ(menu()->skin()->currentState(), "loading");
-    EXPECT_NE(menu()->menuSkin()->loadingProgress(), nullptr);
+    ASSERT_NE(menu()->menuSkin()->loadingProgress(), nullptr);
+    // Just above the content.
+    auto* layers = menu()->menuSkin()->layers();
+    EXPECT_EQ(layers->getChildIndex(menu()->menuSkin()->loadingProgress()),
+              layers->getChildIndex(menu()->menuSkin()->contentGroup()) + 1);
 
     opener.context->sendStatus("PROGRESS", "OK");
     frames(1);
@@ -196,6 +200,7 @@ TEST_F(MainMenu, TheBookShowsLoadingUntilTheOpenerIsReady) {
     opener.context->sendStatus("READY", "OK");
     frames(1);
     EXPECT_EQ(menu()->skin()->currentState(), "normal");
+    EXPECT_EQ(menu()->menuSkin()->loadingProgress(), nullptr);
     frames(1);
     EXPECT_EQ(opener.opens(), 2) << "opened again on the next frame";
 
