@@ -8,8 +8,8 @@
 #include "games/gorvix/views/GameScreenView.h"
 #include "games/gorvix/views/HowToPlayView.h"
 #include "games/gorvix/views/LevelSelectView.h"
+#include "games/gorvix/views/MainMenuView.h"
 #include "games/gorvix/views/SettingsView.h"
-#include "games/gorvix/views/StandInMainMenuView.h"
 #include "games/gorvix/views/TrailerView.h"
 #include "mobile/incentives/IncentivesView.h"
 #include "mobile/lib/PictureLibrary.h"
@@ -22,7 +22,7 @@
 #include "platform/ui/ViewNavigator.h"
 
 platform::ViewClass GorvixApp::mainMenu() {
-    return platform::viewClass<gorvix::StandInMainMenuView>("MainMenuView");
+    return platform::viewClass<gorvix::MainMenuView>("MainMenuView");
 }
 
 GorvixApp::GorvixApp(platform::Runtime& runtime, Options options) : m_runtime(runtime) {

@@ -30,7 +30,8 @@ int GorvixStyles::apply(platform::StyleManager& styles, const nlohmann::json& sh
         for (auto v = it->begin(); v != it->end(); ++v) {
             const std::string& key = v.key();
             if (key == "fontDepot" && v->is_string()) {
-                values[key] = std::any(std::shared_ptr<const mobile::IFontDepot>(fonts));
+                if (fonts)
+                    values[key] = std::any(std::shared_ptr<const mobile::IFontDepot>(fonts));
             } else if (key == "skin" && v->is_string()) {
                 if (auto skin = ButtonSkins::skinClass(v->get<std::string>()))
                     values["skinClass"] = skin;

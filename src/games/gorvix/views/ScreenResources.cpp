@@ -1,6 +1,9 @@
 #include "games/gorvix/views/ScreenResources.h"
 
+#include "games/gorvix/resources/GorvixStyles.h"
+
 #include "games/gorvix/data/BitmapFonts.h"
+#include "games/gorvix/resources/AssetsBundle.h"
 #include "mobile/components/spriteSheet/IFontDepot.h"
 #include "platform/core/Log.h"
 #include "platform/display/TextureCache.h"
@@ -32,55 +35,40 @@ nlohmann::json ScreenResources::readJson(const platform::UIContext* context,
 }
 
 double ScreenResources::scaleDifference(const platform::UIContext* context) {
-    nlohmann::json bundle = readJson(context, BUNDLE_FILE);
-    auto it = bundle.find("scaleDifference");
-    if (it == bundle.end() || !it->is_number() || it->get<double>() <= 0)
-        return 1;
-    return it->get<double>();
+    return AssetsBundle::of(context).scaleDifference();
 }
 
 std::optional<std::string> ScreenResources::bundleFile(const platform::UIContext* context,
                                                        const std::string& name) {
-    nlohmann::json bundle = readJson(context, BUNDLE_FILE);
-    auto files = bundle.find("files");
-    if (files == bundle.end() || !files->is_object())
-        return std::nullopt;
-    auto it = files->find(name);
-    if (it == files->end() || !it->is_string())
-        return std::nullopt;
-    return it->get<std::string>();
+    return AssetsBundle::of(context).classFile(name);
 }
 
 void ScreenResources::applyStyles(platform::UIContext& context) {
+    // The application loads the sheet at start; screens made without it (tests, snapshots) load
+    // what is still missing, with the shared fonts made once per stage.
     nlohmann::json sheet = readJson(&context, STYLES_FILE);
     platform::StyleManager& table = context.styles();
-    std::shared_ptr<const mobile::IFontDepot> fonts;
-    for (const auto& [selector, values] : sheet.items()) {
-        if (!values.is_object() || table.hasSelector(selector))
-            continue;
-        std::map<std::string, platform::StyleValue> styles;
-        for (const auto& [key, value] : values.items()) {
-            if (key == "fontDepot" && value == FONT_DEPOT) {
-                // The fonts are made once per stage and live in its style table.
-                if (!fonts && context.textures()) {
-                    try {
-                        fonts = std::make_shared<BitmapFonts>(*context.textures());
-                    } catch (const std::exception& e) {
-                        platform::Log::warning(std::string("bitmap fonts: ") + e.what());
-                    }
-                }
-                if (fonts)
-                    styles[key] = std::any(fonts);
-            } else if (value.is_number()) {
-                styles[key] = value.get<double>();
-            } else if (value.is_boolean()) {
-                styles[key] = value.get<bool>();
-            } else if (value.is_string()) {
-                styles[key] = value.get<std::string>();
-            }
+    nlohmann::json missing = nlohmann::json::object();
+    for (const auto& [selector, values] : sheet.items())
+        if (values.is_object() && !table.hasSelector(selector))
+            missing[selector] = values;
+    if (missing.empty())
+        return;
+    std::shared_ptr<const BitmapFonts> fonts;
+    if (context.textures()) {
+        try {
+            fonts = std::make_shared<BitmapFonts>(*context.textures());
+        } catch (const std::exception& e) {
+            platform::Log::warning(std::string("bitmap fonts: ") + e.what());
         }
-        table.setSelector(selector, std::move(styles));
     }
+    GorvixStyles::apply(table, missing, fonts);
+    // Texts that name a font without a depot (the badges, the pager's number) find the shared
+    // fonts through their parents.
+    if (fonts && platform::isNone(table.find(platform::StyleManager::GLOBAL, "fontDepot")))
+        table.setStyle(
+            platform::StyleManager::GLOBAL, "fontDepot",
+            platform::StyleValue(std::any(std::shared_ptr<const mobile::IFontDepot>(fonts))));
 }
 
 } // namespace gorvix
