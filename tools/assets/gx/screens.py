@@ -337,7 +337,8 @@ def mini_maze(rows, x0, y0, cs, arrows=()):
 # ">" for the dog facing right), with the level's key idea laid over it. Overlays use level
 # coordinates (col, row); an optional last (dx, dy) shifts a line by that part of a cell, so two
 # ways along the same shaft stay apart:
-#   ("route", [cells])        the dog's way, arrowhead at its end
+#   ("route", [cells])        the dog's way, arrowhead at its end (an optional fourth value
+#                             says how far before the last cell's centre the tip stops)
 #   ("move", [cells])         a piece's travel (pushed, falling)
 #   ("push", cell, dir)       the dog pushes the piece in that cell that way
 #   ("ghost", cell, ch)       a faded piece where it stood before
@@ -400,7 +401,7 @@ HINTS = {
     8: dict(crop=(0, 0, 16, 8), caption="A boulder for each monster: the lever on the left opens the door.",
             over=[("push", (5, 1), "left"), ("move", [(5, 1), (4, 1), (4, 3)], (0.2, 0)),
                   ("blast", (4, 4), (3, 1)), ("burst", (4, 4)),
-                  ("route", [(4, 2), (4, 6), (2, 6)], (-0.2, 0)),
+                  ("route", [(4, 2), (4, 6), (2, 6)], (-0.2, 0), 0.58),
                   ("push", (9, 1), "right"), ("move", [(9, 1), (10, 1), (10, 3)], (-0.2, 0)),
                   ("blast", (10, 4), (3, 1)), ("burst", (10, 4)),
                   ("route", [(10, 2), (10, 6), (14, 6), (14, 8)], (0.2, 0)),
@@ -514,7 +515,10 @@ def hint_maze(n, x0, y0, cs):
             off = item[2] if len(item) > 2 else (0, 0)
             pts = [at(c, r, off) for c, r in item[1]]
             if kind == "route":
-                out = _line(_trim(pts, cs * 0.38, cs * 0.42), ROUTE, lw)
+                # a last step of one cell keeps enough shaft to read as a turn
+                last = math.hypot(pts[-1][0] - pts[-2][0], pts[-1][1] - pts[-2][1])
+                end = item[3] if len(item) > 3 else (0.2 if last < cs * 1.5 else 0.42)
+                out = _line(_trim(pts, cs * 0.38, cs * end), ROUTE, lw)
             else:
                 out = _line(_trim(pts, cs * 0.3, cs * 0.3), MOVE, lw * 0.7, dash=f"{lw * 1.2:.0f} {lw * 1.1:.0f}")
         elif kind == "push":
