@@ -550,7 +550,7 @@ def hint_popup(n):
     w, h = 1400, 880
     c0, r0, c1, r1 = HINTS[n]["crop"]
     cols, rows = c1 - c0 + 1, r1 - r0 + 1
-    cs = min(110, 1100 / cols, 560 / rows)
+    cs = int(min(110, 1100 / cols, 560 / rows))  # whole pixels: tiles meet without seams
     mw, mh = cols * cs, rows * cs
     body = panel(w, h, r=60)
     body += lettering(w / 2, 110, f"Hint - level {n}", 900, 80, fill="#ffd24a")
