@@ -2,10 +2,11 @@
 rewards pictures, popups, hint pictures and tutorials."""
 
 import math
+import os
 import random
 
 from . import chars, pieces
-from .core import OUTLINE, circle, ellipse, g, lin_grad, mix, path, rad_grad, rect, svg_doc, text
+from .core import ASSETS, OUTLINE, circle, ellipse, g, lin_grad, mix, path, poly, rad_grad, rect, svg_doc, text
 from .widgets import arrow_shape, lettering, panel, pictures, plate
 
 W2, H2 = 1600, 960  # the 800 x 480 design canvas at 2x
@@ -331,41 +332,230 @@ def mini_maze(rows, x0, y0, cs, arrows=()):
     return out
 
 
-HINTS = {
-    1: (["#######", "#!..1.#", "#.##..#", "#..3.v#", "#######"], [(2, 1, "right"), (4, 3, "right")],
-        "Dig through the sand and reach the exit!"),
-    2: (["#######", "#..o..#", "#..!..#", "#.....#", "#######"], [(3, 2, "down")],
-        "Boulders fall when you dig below them."),
-    3: (["#######", "#!o. v#", "#.....#", "#######"], [(2, 1, "right")],
-        "Push a boulder sideways into free space."),
-    4: (["#######", "#!i  v#", "#.....#", "#######"], [(2, 1, "right"), (4, 1, "right")],
-        "Roll the iron balls into the lava exit."),
-    5: (["#######", "#.....#", "#!.1..#", "#.....#", "#######"], [(2, 2, "right")],
-        "Collect crystals for points and stars."),
-    6: (["#######", "#!.s..#", "#..%%.#", "#######"], [(3, 2, "down")],
-        "Bombs blast cracked walls around them."),
-    7: (["#######", "#!l.d.#", "#.....#", "#######"], [(2, 1, "up")],
-        "Pull the lever to open the door."),
-    8: (["#######", "#!. S.#", "#.....#", "#######"], [(1, 2, "down")],
-        "Keep away from the monsters!"),
-    9: (["#######", "#!.o..#", "#..S..#", "#.....#", "#######"], [(3, 2, "up")],
-        "Drop a boulder on a monster."),
-    10: (["#######", "#!...K#", "#.....#", "#######"], [(1, 2, "down")],
-         "The cat chases you: plan your way out."),
-    15: (["#######", "#!.i.v#", "#.%s..#", "#######"], [(3, 1, "right")],
-         "Think before you push: some moves cannot be undone."),
+# The hint pictures draw a part of the real level (its own characters, read from assets/levels)
+# as the player meets it, changed by "set" where the picture shows a moment of play ("set" may use
+# ">" for the dog facing right), with the level's key idea laid over it. Overlays use level
+# coordinates (col, row); an optional last (dx, dy) shifts a line by that part of a cell, so two
+# ways along the same shaft stay apart:
+#   ("route", [cells])        the dog's way, arrowhead at its end (an optional fourth value
+#                             says how far before the last cell's centre the tip stops)
+#   ("move", [cells])         a piece's travel (pushed, falling)
+#   ("push", cell, dir)       the dog pushes the piece in that cell that way
+#   ("ghost", cell, ch)       a faded piece where it stood before
+#   ("blast", cell, (w, h))   the w x h cells a blast centred there reaches
+#   ("burst", cell)           a small explosion on that cell
+#   ("ring", cell)            marks pieces that belong together (a lever and its door)
+#   ("no", cell)              a cell the player must leave alone
+#   ("badge", cell, n)        step number n on that cell
+HINT_ART = {
+    "!": lambda: chars.dog_idle_frame(0), ">": lambda: g(chars.dog_idle_frame(0), "translate(128 0) scale(-1 1)"),
+    "#": lambda: pieces.wall_unbreakable("blue", 1), "%": lambda: pieces.wall_breakable("blue", 1),
+    ".": lambda: pieces.sand("#9fb4c9", "#7b90a8", 1, 1),
+    "o": lambda: pieces.boulder(0, *pieces.BOULDERS["blue_ball"]), "i": lambda: pieces.iron_ball(0, None),
+    "s": lambda: pieces.bomb(0), "l": lambda: pieces.lever(-45, False), "d": lambda: pieces.door(0),
+    "S": lambda: chars.stingy(0), "D": lambda: chars.drago(0), "K": lambda: chars.kitty_idle(0),
+    "v": lambda: pieces.exit_idle("blue", 0), "V": lambda: pieces.exit_win(0),
 }
+for _k in range(8):
+    HINT_ART[str(_k + 1)] = (lambda c: lambda: pieces.crystal(c, ""))(pieces.GEMS[_k])
+HINT_VIEW = {ch: 126 for ch in "#%.12345678"}
+# creatures leave room in their frames for bobbing and flying; drawn larger they read at this size
+HINT_GROW = {"!": 1.3, ">": 1.3, "S": 1.5, "D": 1.5, "K": 1.35}
+CREATURES = "!>SDK"
+# overlays are drawn in this order whatever order the table gives; creatures go over the routes
+HINT_LAYERS = ("ghost", "blast", "ring", "route", "creatures", "burst", "move", "push", "no", "badge")
+
+HINTS = {
+    1: dict(crop=(0, 0, 15, 9), set={(1, 1): ">"},
+            caption="Dig through the sand and step down into the exit.",
+            over=[("route", [(1, 1), (9, 1), (9, 3), (13, 3), (13, 8)])]),
+    2: dict(crop=(0, 0, 15, 8), caption="Dig under the boulders: they fall into the pits.",
+            set={(1, 1): " ", (1, 2): " ", (2, 2): " ", (3, 2): " ", (4, 2): " ", (5, 2): " ", (6, 2): " ",
+                 (7, 2): " ", (8, 2): " ", (9, 2): " ", (10, 2): ">",
+                 (5, 1): " ", (5, 4): "o", (9, 1): " ", (9, 4): "o"},
+            over=[("ghost", (5, 1), "o"), ("move", [(5, 1), (5, 4)]), ("ghost", (9, 1), "o"),
+                  ("move", [(9, 1), (9, 4)]), ("move", [(13, 1), (13, 4)]),
+                  ("route", [(10, 2), (14, 2), (14, 8)])]),
+    3: dict(crop=(0, 0, 15, 8), caption="Push each boulder into a pit to clear the way.",
+            set={(1, 1): " ", (2, 1): " ", (3, 1): " ", (4, 1): " ", (4, 3): "o", (5, 1): ">"},
+            over=[("ghost", (3, 1), "o"), ("move", [(3, 1), (4, 1), (4, 3)]),
+                  ("push", (6, 1), "right"), ("move", [(6, 1), (8, 1), (8, 3)]),
+                  ("push", (11, 1), "right"), ("move", [(11, 1), (12, 1), (12, 3)]),
+                  ("route", [(12, 1), (14, 1), (14, 8)])]),
+    4: dict(crop=(0, 0, 15, 9), set={(1, 1): ">"},
+            caption="Push the iron ball down the shaft: it opens the exit.",
+            over=[("push", (4, 1), "right"), ("move", [(4, 1), (10, 1), (10, 8)])]),
+    5: dict(crop=(0, 0, 15, 8), set={(1, 1): ">"},
+            caption="Push the bomb down: its blast breaks the cracked wall.",
+            over=[("push", (3, 1), "right"), ("move", [(3, 1), (4, 1), (4, 6)]), ("ghost", (4, 6), "s"),
+                  ("blast", (4, 6), (3, 3)), ("route", [(6, 6), (12, 6), (12, 8)])]),
+    6: dict(crop=(0, 0, 15, 8), caption="First pull the lever below: it opens the door.",
+            over=[("route", [(1, 1), (1, 4)], (-0.2, 0), 0.6), ("route", [(1, 4), (1, 1)], (0.2, 0)),
+                  ("route", [(2, 1), (14, 1), (14, 8)]), ("ring", (1, 4)), ("ring", (7, 1)),
+                  ("badge", (0, 2), 1), ("badge", (2, 2), 2), ("badge", (4, 1), 3)]),
+    7: dict(crop=(0, 0, 16, 8), set={(1, 1): ">"},
+            caption="Drop the boulder on the wasp, then take its shaft.",
+            over=[("push", (4, 1), "right"), ("move", [(4, 1), (5, 1), (5, 3)], (-0.2, 0)),
+                  ("blast", (5, 4), (3, 1)), ("burst", (5, 4)),
+                  ("route", [(5, 2), (5, 7), (14, 7), (14, 8)], (0.2, 0))]),
+    8: dict(crop=(0, 0, 16, 8), caption="A boulder for each monster; the lever opens the door.",
+            over=[("push", (5, 1), "left"), ("move", [(5, 1), (4, 1), (4, 3)], (0.2, 0)),
+                  ("blast", (4, 4), (3, 1)), ("burst", (4, 4)),
+                  ("route", [(4, 2), (4, 6), (2, 6)], (-0.2, 0), 0.58),
+                  ("push", (9, 1), "right"), ("move", [(9, 1), (10, 1), (10, 3)], (-0.2, 0)),
+                  ("blast", (10, 4), (3, 1)), ("burst", (10, 4)),
+                  ("route", [(10, 2), (10, 6), (14, 6), (14, 8)], (0.2, 0)),
+                  ("ring", (2, 6)), ("ring", (11, 6)), ("badge", (6, 1), 1), ("badge", (8, 1), 2)]),
+    9: dict(crop=(0, 0, 15, 8), set={(1, 1): ">"}, caption="The cat is shut in by sand: never dig it free.",
+            over=[("no", (6, 2)), ("route", [(1, 1), (14, 1), (14, 5), (10, 5), (10, 7), (12, 7), (12, 8)])]),
+    10: dict(crop=(0, 0, 16, 8), caption="Fill the hole with the boulder first, then the ball.",
+             set={(5, 1): " ", (4, 2): "o", (1, 1): ">"},
+             over=[("route", [(1, 1), (1, 7), (11, 7), (11, 1), (5, 1)], (0, 0.16)), ("ghost", (5, 1), "o"),
+                   ("move", [(5, 1), (4, 1), (4, 2)], (0, 0.2)),
+                   ("push", (3, 1), "right"), ("move", [(3, 1), (9, 1), (9, 8)], (0, -0.2)),
+                   ("badge", (12, 1), 1), ("badge", (2, 2), 2)]),
+    15: dict(crop=(0, 0, 15, 8), caption="Dig under the boulder, step aside: it drops on the bombs.",
+             set={(1, 2): " ", (2, 2): " ", (3, 2): " ", (4, 2): "!", (5, 2): " ", (6, 2): " "},
+             over=[("route", [(1, 2), (6, 2)], (0, 0.28)), ("ghost", (6, 2), ">"),
+                   ("push", (4, 2), "left"),
+                   ("move", [(6, 1), (6, 5)]), ("blast", (6, 6), (3, 3)), ("blast", (7, 6), (3, 3)),
+                   ("burst", (6, 5)), ("route", [(9, 6), (13, 6), (13, 8)])]),
+}
+
+ROUTE = "#ffd24a"
+MOVE = "#ffffff"
+RING = "#3ed6e0"
+DIRS = {"right": (1, 0), "left": (-1, 0), "down": (0, 1), "up": (0, -1)}
+
+
+def level_rows(n):
+    """The grid rows of level n as the game reads them (the header line skipped)."""
+    with open(os.path.join(ASSETS, "levels", f"level_{n:02d}.txt"), encoding="ascii") as fh:
+        return fh.read().split("\n")[1:11]
+
+
+def _trim(pts, start, end):
+    """pts with the first point moved start and the last point moved end along their segments."""
+    pts = list(pts)
+    for i, j, k in ((0, 1, start), (-1, -2, end)):
+        (xa, ya), (xb, yb) = pts[i], pts[j]
+        ln = math.hypot(xb - xa, yb - ya) or 1
+        pts[i] = (xa + (xb - xa) / ln * k, ya + (yb - ya) / ln * k)
+    return pts
+
+
+def _line(pts, colour, width, dash=None):
+    """A thick outlined line through pts with an arrowhead at its end."""
+    (xa, ya), (xb, yb) = pts[-2], pts[-1]
+    ln = math.hypot(xb - xa, yb - ya) or 1
+    ux, uy = (xb - xa) / ln, (yb - ya) / ln
+    hl = width * 2.6
+    # the line stops short of the tip so the head stays sharp
+    d = ("M" + " L".join(f"{x:.1f},{y:.1f}" for x, y in pts[:-1])
+         + f" L{xb - ux * hl * 0.6:.1f},{yb - uy * hl * 0.6:.1f}")
+    dash_attr = f'stroke-dasharray="{dash}"' if dash else ""
+    out = path(d, "none", stroke=OUTLINE, sw=width + 8, extra=dash_attr)
+    out += path(d, "none", stroke=colour, sw=width, extra=dash_attr)
+    px, py = -uy, ux
+    tip = (xb + ux * width * 0.4, yb + uy * width * 0.4)
+    base = (xb - ux * hl, yb - uy * hl)
+    out += poly([tip, (base[0] + px * hl * 0.75, base[1] + py * hl * 0.75),
+                 (base[0] - px * hl * 0.75, base[1] - py * hl * 0.75)], colour, sw=4)
+    return out
+
+
+def hint_maze(n, x0, y0, cs):
+    spec = HINTS[n]
+    c0, r0, c1, r1 = spec["crop"]
+    level = level_rows(n)
+    grid = [list(row) for row in level]
+    for (c, r), ch in spec.get("set", {}).items():
+        grid[r][c] = ch
+    has_ball = any("i" in row for row in level)
+    cols, rows = c1 - c0 + 1, r1 - r0 + 1
+    frame = rect(x0 - 8, y0 - 8, cols * cs + 16, rows * cs + 16, "#2e3a4a", rx=14, sw=6)
+
+    def piece(c, r, ch, extra=""):
+        if ch == "v" and not has_ball:
+            ch = "V"  # with no iron ball to sink the exit is open from the start
+        if ch not in HINT_ART:
+            return ""
+        k = HINT_GROW.get(ch, 1.0)
+        x = x0 + (c - c0 + 0.5 - k / 2) * cs
+        # the dog stands on its cell's floor, the others keep their centre
+        y = y0 + (r - r0 + (1 - k if ch in "!>" else 0.5 - k / 2)) * cs
+        return g(cell(x, y, cs * k, HINT_ART[ch](), HINT_VIEW.get(ch, 128)), extra=extra)
+
+    def at(c, r, off=(0, 0)):
+        return x0 + (c - c0 + 0.5 + off[0]) * cs, y0 + (r - r0 + 0.5 + off[1]) * cs
+
+    layers = {name: "" for name in HINT_LAYERS}
+    cells = ""
+    for r in range(r0, r1 + 1):
+        for c in range(c0, c1 + 1):
+            if grid[r][c] in CREATURES:
+                layers["creatures"] += piece(c, r, grid[r][c])
+            else:
+                cells += piece(c, r, grid[r][c])
+    lw = cs * 0.16
+    for item in spec["over"]:
+        kind, out = item[0], ""
+        if kind == "ghost":
+            out = piece(*item[1], item[2], 'opacity="0.5"')
+        elif kind == "blast":
+            (c, r), (bw, bh) = item[1], item[2]
+            x, y = x0 + (c - c0 - (bw - 1) / 2) * cs + 4, y0 + (r - r0 - (bh - 1) / 2) * cs + 4
+            w, h = bw * cs - 8, bh * cs - 8
+            out = (rect(x, y, w, h, "#ff7a1a", rx=cs * 0.25, sw=0, extra='opacity="0.22"')
+                   + rect(x, y, w, h, "none", rx=cs * 0.25, stroke="#ff7a1a", sw=6,
+                          extra=f'stroke-dasharray="{cs * 0.3:.0f} {cs * 0.18:.0f}"'))
+        elif kind == "burst":
+            x, y = at(*item[1])
+            out = g(cell(x - cs * 0.6, y - cs * 0.95, cs * 1.2, pieces.explosion(5), 256), extra='opacity="0.85"')
+        elif kind in ("route", "move"):
+            off = item[2] if len(item) > 2 else (0, 0)
+            pts = [at(c, r, off) for c, r in item[1]]
+            if kind == "route":
+                # a last step of one cell keeps enough shaft to read as a turn
+                last = math.hypot(pts[-1][0] - pts[-2][0], pts[-1][1] - pts[-2][1])
+                end = item[3] if len(item) > 3 else (0.2 if last < cs * 1.5 else 0.42)
+                out = _line(_trim(pts, cs * 0.38, cs * end), ROUTE, lw)
+            else:
+                out = _line(_trim(pts, cs * 0.3, cs * 0.3), MOVE, lw * 0.7, dash=f"{lw * 1.2:.0f} {lw * 1.1:.0f}")
+        elif kind == "push":
+            x, y = at(*item[1])
+            dx, dy = DIRS[item[2]]
+            # on the side the dog pushes from, so the piece stays in view
+            out = arrow_shape(x - dx * cs * 0.5, y - dy * cs * 0.5, cs * 0.6, item[2], fill=ROUTE)
+        elif kind == "ring":
+            x, y = at(*item[1])
+            out = (circle(x, y, cs * 0.5, "none", stroke=OUTLINE, sw=lw * 0.6 + 6)
+                   + circle(x, y, cs * 0.5, "none", stroke=RING, sw=lw * 0.6))
+        elif kind == "no":
+            x, y = at(*item[1])
+            rr = cs * 0.42
+            out = (circle(x, y, rr, "none", stroke=OUTLINE, sw=lw + 8)
+                   + circle(x, y, rr, "none", stroke="#e84a5f", sw=lw)
+                   + path(f"M{x - rr * 0.7:.1f},{y + rr * 0.7:.1f} L{x + rr * 0.7:.1f},{y - rr * 0.7:.1f}", "none",
+                          stroke="#e84a5f", sw=lw))
+        elif kind == "badge":
+            x, y = at(*item[1])
+            rb = cs * 0.32
+            out = circle(x, y, rb, "#ff9f43", sw=5) + text(x, y + rb * 0.5, str(item[2]), rb * 1.4, sw=rb * 0.25)
+        layers[kind] += out
+    return frame + cells + "".join(layers[name] for name in HINT_LAYERS)
 
 
 def hint_popup(n):
     w, h = 1400, 880
-    rows, arrows, caption = HINTS[n]
-    cs = min(110, 1100 / len(rows[0]), 560 / len(rows))
-    mw, mh = len(rows[0]) * cs, len(rows) * cs
+    c0, r0, c1, r1 = HINTS[n]["crop"]
+    cols, rows = c1 - c0 + 1, r1 - r0 + 1
+    cs = int(min(110, 1100 / cols, 560 / rows))  # whole pixels: tiles meet without seams
+    mw, mh = cols * cs, rows * cs
     body = panel(w, h, r=60)
     body += lettering(w / 2, 110, f"Hint - level {n}", 900, 80, fill="#ffd24a")
-    body += mini_maze(rows, (w - mw) / 2, 190 + (560 - mh) / 2, cs, arrows)
-    body += lettering(w / 2, 800, caption, 1200, 56)
+    body += hint_maze(n, (w - mw) / 2, 190 + (560 - mh) / 2, cs)
+    body += lettering(w / 2, 800, HINTS[n]["caption"], 1200, 56)
     return svg_doc(w, h, body)
 
 
