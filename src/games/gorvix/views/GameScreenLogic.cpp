@@ -128,7 +128,9 @@ void GameScreenLogic::onActivate() {
     if (m_previousViewWasPause || GorvixGlobals::restoredFromBackground()) {
         m_world.setPause(false);
         resumedFromPause = m_previousViewWasPause;
-        backFromBackground = !m_previousViewWasPause;
+        // Only a play under way is returned to: a screen opened while the flag is still up
+        // (the app came back on another screen, which nothing has removed since) starts afresh.
+        backFromBackground = !m_previousViewWasPause && m_world.hasView();
     } else {
         m_changes = 0;
     }

@@ -370,6 +370,17 @@ TEST_F(GameScreenFlow, StartScreenBeforeEveryStartButNotAfterTheBackground) {
     EXPECT_EQ(world.count("start"), 2);
 }
 
+TEST_F(GameScreenFlow, AScreenOpenedAfterABackgroundStillShowsTheStartScreen) {
+    // The app went away and came back on the level list: no screen has been removed since, so
+    // the flag is still up when the level is chosen, yet there is no play to go back to.
+    GorvixGlobals::setRestoredFromBackground(true);
+    open(0, 0);
+    logic->onActivate();
+    EXPECT_EQ(host.lastPush(), "HowToPlayView");
+    EXPECT_EQ(reader.loads, 0);
+    EXPECT_EQ(world.count("start"), 0);
+}
+
 TEST_F(GameScreenFlow, PauseWhileTheFileLoadsStillStartsTheLevelAfterResume) {
     reader.synchronous = false;
     logic->onActivate();
