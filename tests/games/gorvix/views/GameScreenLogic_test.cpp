@@ -416,6 +416,25 @@ TEST_F(GameScreenFlow, AnUnreadableFileGoesBackToTheLevelList) {
     EXPECT_EQ(viewDataAs<ViewCommand>(out)->index(), 1u);
 }
 
+TEST_F(GameScreenFlow, TheWayBackAfterAnUnreadableFileWaitsForTheScreenToBeOnTop) {
+    reader.synchronous = false;
+    logic->onActivate();
+    reader.fail();
+    logic->onPauseButton(); // pressed while the message shows: the pause screen covers it
+    ASSERT_EQ(host.lastPush(), "PauseView");
+    cover();
+    ASSERT_EQ(host.delayed.size(), 1u);
+    host.delayed[0].second();
+    EXPECT_EQ(host.pops, 0) << "the pause screen is not taken for the game screen";
+    EXPECT_FALSE(logic->createReturnObject().has_value());
+
+    uncover(ViewAction(ViewAction::RESUME, false)); // read again, and still unreadable
+    reader.fail();
+    ASSERT_EQ(host.delayed.size(), 2u);
+    host.delayed[1].second();
+    EXPECT_EQ(host.pops, 1);
+}
+
 TEST_F(GameScreenFlow, MovesGoToTheDogAndStarsFollowTheCountdown) {
     logic->onActivate();
     for (const char* move : {"moveUp", "moveEnd", "moveEnd", "moveLeft", "moveDown", "moveEnd"})
