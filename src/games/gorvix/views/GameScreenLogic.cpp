@@ -128,7 +128,9 @@ void GameScreenLogic::onActivate() {
     if (m_previousViewWasPause || GorvixGlobals::restoredFromBackground()) {
         m_world.setPause(false);
         resumedFromPause = m_previousViewWasPause;
-        backFromBackground = !m_previousViewWasPause;
+        // Only a play under way is returned to: a screen opened while the flag is still up
+        // (the app came back on another screen, which nothing has removed since) starts afresh.
+        backFromBackground = !m_previousViewWasPause && m_world.hasView();
     } else {
         m_changes = 0;
     }
@@ -315,7 +317,9 @@ void GameScreenLogic::onReaderError(const std::string& message) {
     m_host.showReadError(READ_ERROR_TEXT);
     std::weak_ptr<bool> alive = m_alive;
     m_host.callAfter(READ_ERROR_MS, [this, alive] {
-        if (alive.expired())
+        // Covered meanwhile (the pause button still works under the message): the pop would
+        // take the screen on top instead. The next activation reads the file again.
+        if (alive.expired() || !m_level)
             return;
         if (m_data)
             m_returnObject = ViewCommand::showLevel(m_data->levelIndex);

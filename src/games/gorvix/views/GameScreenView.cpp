@@ -126,8 +126,11 @@ GameScreenView::GameScreenView(GameScreenServices services) : m_services(std::mo
     if (m_services.scaler)
         pads.postConstruct(*m_services.scaler);
 
+    // A play without balls never announces its progress, so the bar is also brought up to date
+    // with the countdown, which every new play sets: it never shows an earlier play's balls.
     m_tick = platform::ScopedListener(*m_world, IPlayWorld::TIMER_TICK, [this](platform::Event&) {
         m_hud->setTimeLeft(m_world->timeLeft());
+        m_hud->setProgress(m_world->progress());
     });
     m_progress =
         platform::ScopedListener(m_world->world(), MyWorld::PROGRESS, [this](platform::Event&) {

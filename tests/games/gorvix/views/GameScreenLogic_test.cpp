@@ -370,6 +370,17 @@ TEST_F(GameScreenFlow, StartScreenBeforeEveryStartButNotAfterTheBackground) {
     EXPECT_EQ(world.count("start"), 2);
 }
 
+TEST_F(GameScreenFlow, AScreenOpenedAfterABackgroundStillShowsTheStartScreen) {
+    // The app went away and came back on the level list: no screen has been removed since, so
+    // the flag is still up when the level is chosen, yet there is no play to go back to.
+    GorvixGlobals::setRestoredFromBackground(true);
+    open(0, 0);
+    logic->onActivate();
+    EXPECT_EQ(host.lastPush(), "HowToPlayView");
+    EXPECT_EQ(reader.loads, 0);
+    EXPECT_EQ(world.count("start"), 0);
+}
+
 TEST_F(GameScreenFlow, PauseWhileTheFileLoadsStillStartsTheLevelAfterResume) {
     reader.synchronous = false;
     logic->onActivate();
@@ -403,6 +414,25 @@ TEST_F(GameScreenFlow, AnUnreadableFileGoesBackToTheLevelList) {
     auto out = logic->createReturnObject();
     ASSERT_NE(viewDataAs<ViewCommand>(out), nullptr);
     EXPECT_EQ(viewDataAs<ViewCommand>(out)->index(), 1u);
+}
+
+TEST_F(GameScreenFlow, TheWayBackAfterAnUnreadableFileWaitsForTheScreenToBeOnTop) {
+    reader.synchronous = false;
+    logic->onActivate();
+    reader.fail();
+    logic->onPauseButton(); // pressed while the message shows: the pause screen covers it
+    ASSERT_EQ(host.lastPush(), "PauseView");
+    cover();
+    ASSERT_EQ(host.delayed.size(), 1u);
+    host.delayed[0].second();
+    EXPECT_EQ(host.pops, 0) << "the pause screen is not taken for the game screen";
+    EXPECT_FALSE(logic->createReturnObject().has_value());
+
+    uncover(ViewAction(ViewAction::RESUME, false)); // read again, and still unreadable
+    reader.fail();
+    ASSERT_EQ(host.delayed.size(), 2u);
+    host.delayed[1].second();
+    EXPECT_EQ(host.pops, 1);
 }
 
 TEST_F(GameScreenFlow, MovesGoToTheDogAndStarsFollowTheCountdown) {

@@ -1,6 +1,7 @@
 // The real game screen in a real navigator: leaving play, the background and how the screen is
 // left, with the world and the pads it owns.
 
+#include "games/gorvix/components/ProgressBar.h"
 #include "games/gorvix/components/controllers/Gamepad.h"
 #include "games/gorvix/components/controllers/GamepadsGroup.h"
 #include "games/gorvix/model/MyWorld.h"
@@ -128,6 +129,15 @@ TEST_F(GameScreenViewTest, TheBackgroundOpensThePauseScreenAndResumeGoesOnWithTh
     ASSERT_EQ(bed.nav->activeView(), screen);
     EXPECT_EQ(world().gameState(), "playing");
     EXPECT_EQ(world().timeLeft(), left) << "the same play goes on";
+}
+
+TEST_F(GameScreenViewTest, EachNewPlayShowsItsOwnProgressEvenWithoutBalls) {
+    // Level 2 has no iron balls, so its plays never announce a progress of their own.
+    screen->hud().setProgress(1); // what an earlier play with all its balls dropped left
+    click(screen->hud().replayButton());
+    ASSERT_EQ(world().gameState(), "playing");
+    EXPECT_EQ(world().progress(), 0);
+    EXPECT_EQ(screen->hud().progressBar().value(), 0);
 }
 
 TEST_F(GameScreenViewTest, TheWorldEndsHoweverTheScreenIsLeft) {
