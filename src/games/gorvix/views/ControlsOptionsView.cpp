@@ -73,6 +73,7 @@ ControlsOptionsView::~ControlsOptionsView() = default;
 void ControlsOptionsView::inject(Injector& injector) {
     m_gameData = &injector.get<IGameData>();
     m_scaler = injector.find<mobile::IScaler>();
+    invalidateProperties();
     m_appActivate = ScopedListener(injector.dispatcher(), mobile::StageEvent::APPLICATION_ACTIVATE,
                                    [](Event&) { mobile::QVEvents::view(VIEW_NAME); });
 }
@@ -197,27 +198,32 @@ void ControlsOptionsView::createChildren() {
     m_thePager = addElement(std::move(pager));
 }
 
-void ControlsOptionsView::updateDisplayList(double width, double height) {
-    View::updateDisplayList(width, height);
-    const double r = ratio();
-    for (UIComponent* page : m_controllers)
-        page->setSize(width, height);
-    // The decoration follows the ratio at each pass: the scaler may come after the children.
+void ControlsOptionsView::commitProperties() {
+    View::commitProperties();
+    // Here rather than in the layout: a sheet re-measures a new drawing scale only when it
+    // learns of it before the measuring pass. The scaler may come after the children.
     const double scale = pictureScale();
     for (mobile::AnimatedSpriteSheet* sheet : {m_theDog, m_ironBall})
         if (sheet) {
             sheet->setScaleX(scale);
             sheet->setScaleY(scale);
         }
-    if (m_dogNoTail && m_dogNoTail->texture())
-        m_dogNoTail->setSize(m_dogNoTail->texture()->width() * scale,
-                             m_dogNoTail->texture()->height() * scale);
+    if (UIContext* ctx = context(); ctx && m_dogNoTail)
+        if (auto texture = ctx->picture(DOG_NO_TAIL).texture)
+            m_dogNoTail->setSize(texture->width() * scale, texture->height() * scale);
+}
+
+void ControlsOptionsView::updateDisplayList(double width, double height) {
+    View::updateDisplayList(width, height);
+    const double r = ratio();
+    for (UIComponent* page : m_controllers)
+        page->setSize(width, height);
     if (m_dogNoTail) {
         m_dogNoTail->setX(std::round((width - m_dogNoTail->width()) / 2));
         m_dogNoTail->setY(std::round(DOG_TOP * r + m_currentOffset * DOG_SWING * r));
         if (m_theDog) {
-            TailPlacement tail =
-                tailPlacement(m_dogNoTail->x(), m_dogNoTail->y(), scale, m_currentOffset);
+            TailPlacement tail = tailPlacement(m_dogNoTail->x(), m_dogNoTail->y(),
+                                               m_theDog->scaleX(), m_currentOffset);
             m_theDog->setX(tail.x);
             m_theDog->setY(tail.y);
             m_theDog->setRotation(tail.rotation);

@@ -100,6 +100,7 @@ public:
 
 protected:
     void createChildren() override;
+    void commitProperties() override;
     void updateDisplayList(double width, double height) override;
 
 private:
