@@ -33,7 +33,8 @@ namespace {
 constexpr const char* CROSS_PAD = "Controller1";
 constexpr const char* HALF_PAD_H = "SemicontrolH";
 constexpr const char* HALF_PAD_V = "SemicontrolV";
-constexpr const char* DOG_ATLAS = "atlases/ui/dog_idle";
+constexpr const char* DOG_NO_TAIL = "DogNoTail";
+constexpr const char* DOG_TAIL_ATLAS = "atlases/ui/dog_tail";
 constexpr const char* IRON_BALL_ATLAS = "atlases/iron_ball/idle";
 /// Design units: the pads' distance from the page's edges, the buttons' from the screen's.
 constexpr double PAD_MARGIN = 20;
@@ -72,6 +73,7 @@ ControlsOptionsView::~ControlsOptionsView() = default;
 void ControlsOptionsView::inject(Injector& injector) {
     m_gameData = &injector.get<IGameData>();
     m_scaler = injector.find<mobile::IScaler>();
+    invalidateProperties();
     m_appActivate = ScopedListener(injector.dispatcher(), mobile::StageEvent::APPLICATION_ACTIVATE,
                                    [](Event&) { mobile::QVEvents::view(VIEW_NAME); });
 }
@@ -80,6 +82,20 @@ double ControlsOptionsView::ratio() const {
     if (m_scaler)
         return m_scaler->ratioMin();
     return designRatio(context());
+}
+
+double ControlsOptionsView::pictureScale() const {
+    return m_myScale * ratio();
+}
+
+ControlsOptionsView::TailPlacement
+ControlsOptionsView::tailPlacement(double bodyX, double bodyY, double pictureScale, double offset) {
+    const double turn = offset * TAIL_SCALE;
+    const double cs = std::cos(turn), sn = std::sin(turn);
+    const double rootX = TAIL_ROOT_X * pictureScale, rootY = TAIL_ROOT_Y * pictureScale;
+    // The sheet turns about its own origin: shift it so the turned root lands on the body's.
+    return {bodyX + rootX - (cs * rootX - sn * rootY), bodyY + rootY - (sn * rootX + cs * rootY),
+            turn * 180 / std::numbers::pi};
 }
 
 void ControlsOptionsView::createChildren() {
@@ -129,7 +145,8 @@ void ControlsOptionsView::createChildren() {
         scrollTo(selected());
     });
 
-    // Decoration: the dog and an iron ball idling over the pages.
+    // Decoration: the dog, its tail beneath the tailless picture so the root hides under the
+    // rump, and an iron ball idling beside it.
     auto idler = [&](const char* name, const char* atlas) -> mobile::AnimatedSpriteSheet* {
         if (!ctx || !ctx->textures())
             return nullptr;
@@ -137,8 +154,6 @@ void ControlsOptionsView::createChildren() {
             auto sheet = std::make_unique<mobile::AnimatedSpriteSheet>();
             sheet->setName(name);
             sheet->setData(mobile::SpriteSheetData::load(*ctx->textures(), atlas));
-            sheet->setScaleX(m_myScale * r);
-            sheet->setScaleY(m_myScale * r);
             sheet->setMouseEnabled(false);
             sheet->setAutoPlay(true);
             return addElement(std::move(sheet));
@@ -147,7 +162,13 @@ void ControlsOptionsView::createChildren() {
             return nullptr;
         }
     };
-    m_theDog = idler("theDog", DOG_ATLAS);
+    m_theDog = idler("theDog", DOG_TAIL_ATLAS);
+    auto body = std::make_unique<Image>();
+    body->setName(DOG_NO_TAIL);
+    body->setScaleMode(Image::ScaleMode::Stretch);
+    body->setSource(std::string(DOG_NO_TAIL));
+    body->setMouseEnabled(false);
+    m_dogNoTail = addElement(std::move(body));
     m_ironBall = idler("ironBall", IRON_BALL_ATLAS);
 
     m_theLeft = addElement(
@@ -177,19 +198,42 @@ void ControlsOptionsView::createChildren() {
     m_thePager = addElement(std::move(pager));
 }
 
+void ControlsOptionsView::commitProperties() {
+    View::commitProperties();
+    // Here rather than in the layout: a sheet re-measures a new drawing scale only when it
+    // learns of it before the measuring pass. The scaler may come after the children.
+    const double scale = pictureScale();
+    for (mobile::AnimatedSpriteSheet* sheet : {m_theDog, m_ironBall})
+        if (sheet) {
+            sheet->setScaleX(scale);
+            sheet->setScaleY(scale);
+        }
+    if (UIContext* ctx = context(); ctx && m_dogNoTail)
+        if (auto texture = ctx->picture(DOG_NO_TAIL).texture)
+            m_dogNoTail->setSize(texture->width() * scale, texture->height() * scale);
+}
+
 void ControlsOptionsView::updateDisplayList(double width, double height) {
     View::updateDisplayList(width, height);
     const double r = ratio();
     for (UIComponent* page : m_controllers)
         page->setSize(width, height);
-    if (m_theDog) {
-        m_theDog->setX(std::round((width - m_theDog->width()) / 2));
-        m_theDog->setY(std::round(DOG_TOP * r + m_currentOffset * DOG_SWING * r));
+    if (m_dogNoTail) {
+        m_dogNoTail->setX(std::round((width - m_dogNoTail->width()) / 2));
+        m_dogNoTail->setY(std::round(DOG_TOP * r + m_currentOffset * DOG_SWING * r));
+        if (m_theDog) {
+            TailPlacement tail = tailPlacement(m_dogNoTail->x(), m_dogNoTail->y(),
+                                               m_theDog->scaleX(), m_currentOffset);
+            m_theDog->setX(tail.x);
+            m_theDog->setY(tail.y);
+            m_theDog->setRotation(tail.rotation);
+        }
         if (m_ironBall) {
             // The ball rolls to and fro beside the dog, against its swing.
-            m_ironBall->setX(std::round(m_theDog->x() + m_theDog->width() +
+            m_ironBall->setX(std::round(m_dogNoTail->x() + m_dogNoTail->width() +
                                         (1 - m_currentOffset) * DOG_SWING * r));
-            m_ironBall->setY(std::round(m_theDog->y() + m_theDog->height() - m_ironBall->height()));
+            m_ironBall->setY(
+                std::round(m_dogNoTail->y() + m_dogNoTail->height() - m_ironBall->height()));
         }
     }
     if (m_thePager && m_theSave) {

@@ -28,8 +28,9 @@ class IGameData;
 
 /// The chooser of the on-screen pad layout: four demo pages, one per layout, browsed by
 /// swiping or with the two arrows (both wrap around), a pager, and a save button that is grey
-/// while the page shown is the stored choice (it still saves when tapped). The dog idles over
-/// the pages, swinging gently.
+/// while the page shown is the stored choice (it still saves when tapped). Over the pages sits
+/// the dog, a tailless picture whose tail wags on its own sheet and sways with the screen's
+/// swing, beside an idling iron ball.
 class ControlsOptionsView : public platform::View, public platform::IInjectable, public IViewMusic {
 public:
     static constexpr const char* music = "bubbles";
@@ -50,6 +51,20 @@ public:
     static constexpr platform::DisplayObject::ColorMatrix GREY_FILTER{
         GF_R, GF_G, GF_B, 0, 0, GF_R, GF_G, GF_B, 0, 0, GF_R, GF_G, GF_B, 0, 0, 0, 0, 0, 1, 0};
 
+    /// Where the tail's root sits in the dog's pictures, in pixels of their shared 300 x 300
+    /// frame: the tail turns about it, so it stays on the dog's rump.
+    static constexpr double TAIL_ROOT_X = 225;
+    static constexpr double TAIL_ROOT_Y = 243.75;
+
+    /// The tail sheet's place and turn (degrees) for a tailless dog whose picture frame has its
+    /// top-left corner at (bodyX, bodyY) and is drawn `pictureScale` units per pixel, at the
+    /// swing `offset`: a sway of `offset` x TAIL_SCALE radians about the tail's root.
+    struct TailPlacement {
+        double x = 0, y = 0, rotation = 0;
+    };
+    static TailPlacement tailPlacement(double bodyX, double bodyY, double pictureScale,
+                                       double offset);
+
     ControlsOptionsView();
     ~ControlsOptionsView() override;
 
@@ -62,7 +77,12 @@ public:
     platform::Button* theLeft() const { return m_theLeft; }
     platform::Button* theRight() const { return m_theRight; }
     platform::Button* theSave() const { return m_theSave; }
+    /// The dog's tail-wag animation; it draws in the frame of `dogNoTail()`, beneath it.
     mobile::AnimatedSpriteSheet* theDog() const { return m_theDog; }
+    platform::Image* dogNoTail() const { return m_dogNoTail; }
+    mobile::AnimatedSpriteSheet* ironBall() const { return m_ironBall; }
+    /// Screen units per pixel of the decoration's pictures (authored at the bundle's scale).
+    double pictureScale() const;
     unsigned storedIndex() const { return m_storedIndex; }
     double currentOffset() const { return m_currentOffset; }
     double myScale() const { return m_myScale; }
@@ -80,6 +100,7 @@ public:
 
 protected:
     void createChildren() override;
+    void commitProperties() override;
     void updateDisplayList(double width, double height) override;
 
 private:
@@ -98,6 +119,7 @@ private:
     platform::Button* m_theSave = nullptr;
     platform::Image* m_controlsBack = nullptr;
     mobile::AnimatedSpriteSheet* m_theDog = nullptr;
+    platform::Image* m_dogNoTail = nullptr;
     mobile::AnimatedSpriteSheet* m_ironBall = nullptr;
     unsigned m_storedIndex = 0;
     bool m_choiceTaken = false;

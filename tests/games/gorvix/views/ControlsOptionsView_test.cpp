@@ -3,7 +3,11 @@
 #include "games/gorvix/data/GameData.h"
 #include "games/gorvix/views/ControlsOptionsView.h"
 #include "mobile/components/Pager.h"
+#include "mobile/components/spriteSheet/AnimatedSpriteSheet.h"
+#include "platform/display/Matrix.h"
+#include "platform/display/Texture.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Scroller.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +30,31 @@ TEST(ControlsSelectedPage, TheWidestVisiblePartWinsTheEarlierOnATie) {
                                            {{0, 0, 0, 0}, 0},
                                            {{}, 0}})
         EXPECT_EQ(ControlsOptionsView::selectedPage(c.widths), c.page);
+}
+
+TEST(ControlsTailPlacement, TheTailTurnsAboutItsRootOnTheDogsRump) {
+    struct Case {
+        double bodyX, bodyY, scale, offset, degrees;
+    };
+    // A full swing turns the tail by TAIL_SCALE radians, about 17.19 degrees.
+    for (const Case& c : std::vector<Case>{{0, 0, 1, 0, 0},
+                                           {325, 60, 0.5, 0, 0},
+                                           {325, 68, 0.5, 1, 17.188733853924695},
+                                           {390, 50, 0.6, -1, -17.188733853924695},
+                                           {100, 40, 0.5, 0.5, 8.5943669269623474}}) {
+        auto tail = ControlsOptionsView::tailPlacement(c.bodyX, c.bodyY, c.scale, c.offset);
+        EXPECT_NEAR(tail.rotation, c.degrees, 1e-9);
+        platform::Point root{ControlsOptionsView::TAIL_ROOT_X * c.scale,
+                             ControlsOptionsView::TAIL_ROOT_Y * c.scale};
+        platform::Point placed =
+            platform::Matrix::compose(tail.x, tail.y, 1, 1, tail.rotation).transformPoint(root);
+        EXPECT_NEAR(placed.x, c.bodyX + root.x, 1e-9) << "offset " << c.offset;
+        EXPECT_NEAR(placed.y, c.bodyY + root.y, 1e-9) << "offset " << c.offset;
+        if (c.offset == 0) {
+            EXPECT_DOUBLE_EQ(tail.x, c.bodyX) << "unturned, the frames share one corner";
+            EXPECT_DOUBLE_EQ(tail.y, c.bodyY);
+        }
+    }
 }
 
 struct ControlsFixture : ::testing::Test {
@@ -100,6 +129,43 @@ TEST_F(ControlsFixture, TheDecorationSwingsWithATwoSecondPeriod) {
     EXPECT_NEAR(view->currentOffset(), std::sin(std::numbers::pi * t / 1000), 0.06);
     EXPECT_GT(view->currentOffset(), 0.9);
     EXPECT_DOUBLE_EQ(view->myScale(), 0.5);
+}
+
+TEST_F(ControlsFixture, TheTailWagsOnTheTaillessDogAndSwaysWithTheSwing) {
+    bed.scaler().ratio = 1.5;
+    open(1);
+    platform::Image* body = view->dogNoTail();
+    mobile::AnimatedSpriteSheet* tail = view->theDog();
+    ASSERT_NE(body, nullptr);
+    ASSERT_NE(tail, nullptr);
+    ASSERT_NE(body->texture(), nullptr);
+    ASSERT_NE(view->ironBall(), nullptr);
+    // The 2x pictures are drawn at myScale (0.5), times the screen's ratio.
+    const double scale = view->pictureScale();
+    EXPECT_DOUBLE_EQ(scale, 0.75);
+    EXPECT_DOUBLE_EQ(body->width(), 225) << "300 pixels";
+    EXPECT_DOUBLE_EQ(body->height(), 225);
+    EXPECT_DOUBLE_EQ(tail->scaleX(), scale) << "the tail shares the body's frame and scale";
+    EXPECT_DOUBLE_EQ(tail->scaleY(), scale);
+    EXPECT_TRUE(tail->playing());
+    EXPECT_FALSE(tail->mouseEnabled());
+    ASSERT_EQ(tail->parent(), body->parent());
+    EXPECT_LT(tail->parent()->getChildIndex(tail), body->parent()->getChildIndex(body))
+        << "the tail's root hides beneath the rump";
+
+    bed.frames(30); // a quarter of the swing: near its top
+    ASSERT_GT(view->currentOffset(), 0.9);
+    bed.frame();
+    const double offset = view->currentOffset();
+    EXPECT_NEAR(tail->rotation(), offset * ControlsOptionsView::TAIL_SCALE * 180 / std::numbers::pi,
+                1e-9);
+    platform::Point root{ControlsOptionsView::TAIL_ROOT_X * scale,
+                         ControlsOptionsView::TAIL_ROOT_Y * scale};
+    platform::Point onTail = tail->localToGlobal(root);
+    platform::Point onBody = body->localToGlobal(root);
+    EXPECT_NEAR(onTail.x, onBody.x, 1e-6);
+    EXPECT_NEAR(onTail.y, onBody.y, 1e-6);
+    EXPECT_DOUBLE_EQ(body->x(), std::round((view->width() - body->width()) / 2));
 }
 
 } // namespace
