@@ -1,0 +1,109 @@
+// The real game screen plays level 1 from the level list to the level-complete screen, steered
+// by key presses as a player would, following the level's reference solution.
+
+#include "games/gorvix/data/ILevel.h"
+#include "games/gorvix/model/MyWorld.h"
+#include "games/gorvix/model/Player.h"
+#include "games/gorvix/views/PlayWorld.h"
+#include "platform/display/KeyboardEvent.h"
+#include "support/GameScreenBed.h"
+#include "support/StorageTestDir.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+using namespace gorvix;
+using testsupport::GameScreenBed;
+
+namespace {
+
+std::uint32_t keyFor(char move) {
+    using K = platform::Keyboard;
+    switch (move) {
+    case 'R':
+        return K::RIGHT;
+    case 'L':
+        return K::LEFT;
+    case 'U':
+        return K::UP;
+    default:
+        return K::DOWN;
+    }
+}
+
+/// Records what the level-complete screen is opened with.
+struct CompleteScreen {
+    std::vector<std::any> opened;
+    platform::ViewClass cls() {
+        return {"LevelCompleteView", [this] {
+                    auto v = std::make_unique<platform::View>();
+                    v->setName("LevelCompleteView");
+                    v->addEventListener(
+                        platform::UIComponent::ADD,
+                        [this, raw = v.get()](platform::Event&) { opened.push_back(raw->data()); });
+                    return v;
+                }};
+    }
+};
+
+TEST(GameScreenScenario, Level1IsWonWithKeysAndRecorded) {
+    GameScreenBed bed;
+    CompleteScreen complete;
+    bed.nav->registerViewClass(complete.cls());
+    ASSERT_FALSE(bed.gameData->chapter(0).level(1).unlocked());
+
+    GameScreenDataPtr data = bed.open(0, 0, 0);
+    GameScreenView* screen = bed.screen();
+    ASSERT_NE(screen, nullptr);
+    MyWorld& world = screen->world().world();
+    ASSERT_EQ(world.gameState(), "playing") << "no start screen is built yet: play begins";
+    EXPECT_EQ(screen->currentState(), "game");
+    EXPECT_EQ(Helper::LastLevelData().value_or(nullptr)["score"], -1);
+
+    std::string moves = testsupport::StorageTestDir::readFile(
+        std::filesystem::path(GORVIX_SOURCE_ASSETS) / "../tools/levels/solutions/level_01.moves");
+    std::istringstream in(moves);
+    std::string token;
+    auto dogStill = [&] {
+        const auto& dog = world.playerController().player();
+        return !dog || dog->isDisposed() || !dog->isInMotion();
+    };
+    while (in >> token && world.gameState() == "playing") {
+        int count = token.size() > 1 ? std::stoi(token.substr(1)) : 1;
+        for (int i = 0; i < count && world.gameState() == "playing"; ++i) {
+            bed.h.stage.keyDown(keyFor(token[0]));
+            bed.frame();
+            bed.h.stage.keyUp(keyFor(token[0]));
+            for (int s = 0; s < 120 && !dogStill() && world.gameState() == "playing"; ++s)
+                bed.frame();
+        }
+    }
+    for (int s = 0; s < 600 && world.gameState() == "playing"; ++s)
+        bed.frame();
+    ASSERT_EQ(world.gameState(), "success");
+    bed.frames(3);
+
+    ASSERT_EQ(bed.nav->activeView()->name(), "LevelCompleteView");
+    ASSERT_EQ(complete.opened.size(), 1u);
+    auto* pushed = viewDataAs<GameScreenDataPtr>(complete.opened[0]);
+    ASSERT_NE(pushed, nullptr);
+    EXPECT_EQ(*pushed, data);
+    EXPECT_EQ(data->highscore, true);
+    EXPECT_EQ(data->level, &bed.gameData->chapter(0).level(0));
+    EXPECT_EQ(world.gameState(), "notready") << "the world was ended after the win";
+
+    auto record = bed.data.onDisk("level_01");
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ((*record)["stats"]["stars"], 3);
+    EXPECT_GT((*record)["stats"]["game"].get<int>(), 0);
+    EXPECT_EQ((*record)["stats"]["att"], 1);
+    auto next = bed.data.onDisk("level_02");
+    ASSERT_TRUE(next.has_value());
+    EXPECT_EQ((*next)["lock"], false) << "level 2 unlocked in the store";
+    auto last = Helper::LastLevelData().value_or(nullptr);
+    EXPECT_EQ(last["level"], "level_01");
+    EXPECT_EQ(last["stars"], 3);
+}
+
+} // namespace
