@@ -1,9 +1,11 @@
-// The real game screen plays level 1 from the level list to the level-complete screen, steered
-// by key presses as a player would, following the level's reference solution.
+// The real game screen plays level 1 from the level list to the level-complete screen: its
+// tutorial first, then the level steered by key presses as a player would, following the
+// level's reference solution.
 
 #include "games/gorvix/data/ILevel.h"
 #include "games/gorvix/model/MyWorld.h"
 #include "games/gorvix/model/Player.h"
+#include "games/gorvix/views/HowToPlayView.h"
 #include "games/gorvix/views/PlayWorld.h"
 #include "platform/display/KeyboardEvent.h"
 #include "support/GameScreenBed.h"
@@ -51,13 +53,20 @@ TEST(GameScreenScenario, Level1IsWonWithKeysAndRecorded) {
     GameScreenBed bed;
     CompleteScreen complete;
     bed.nav->registerViewClass(complete.cls());
+    bed.nav->registerViewClass(platform::viewClass<HowToPlayView>("HowToPlayView"));
     ASSERT_FALSE(bed.gameData->chapter(0).level(1).unlocked());
 
     GameScreenDataPtr data = bed.open(0, 0, 0);
+    // Level 1 opens with its tutorial, which closes itself when it has run.
+    ASSERT_NE(dynamic_cast<HowToPlayView*>(bed.nav->activeView()), nullptr);
+    EXPECT_EQ(std::any_cast<std::string>(bed.nav->activeView()->data()), "digging");
+    for (int i = 0; i < 60 * 30 && !bed.screen(); ++i)
+        bed.frame();
+    bed.frames(3);
     GameScreenView* screen = bed.screen();
     ASSERT_NE(screen, nullptr);
     MyWorld& world = screen->world().world();
-    ASSERT_EQ(world.gameState(), "playing") << "no start screen is built yet: play begins";
+    ASSERT_EQ(world.gameState(), "playing");
     EXPECT_EQ(screen->currentState(), "game");
     EXPECT_EQ(Helper::LastLevelData().value_or(nullptr)["score"], -1);
 

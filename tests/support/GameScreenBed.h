@@ -8,12 +8,12 @@
 #include "games/gorvix/data/GorvixData.h"
 #include "games/gorvix/data/IChapter.h"
 #include "games/gorvix/resources/GorvixGlobals.h"
-#include "games/gorvix/resources/PictureRegistry.h"
 #include "games/gorvix/skins/ScreenButtonStyles.h"
 #include "games/gorvix/utils/Helper.h"
 #include "games/gorvix/views/GameScreenLogic.h"
 #include "games/gorvix/views/GameScreenView.h"
 #include "mobile/gameEngines/sound/SoundPlayer.h"
+#include "mobile/lib/PictureLibrary.h"
 #include "platform/audio/FakeAudioBackend.h"
 #include "platform/core/Random.h"
 #include "platform/display/TextureCache.h"
@@ -31,6 +31,7 @@ namespace testsupport {
 
 struct GameScreenBed {
     platform::TextureCache textures{GORVIX_SOURCE_ASSETS};
+    mobile::PictureLibrary pictures{textures};
     std::shared_ptr<const mobile::IFontDepot> fonts =
         std::make_shared<gorvix::BitmapFonts>(textures);
     uitest::UiHarness h{&textures};
@@ -50,7 +51,7 @@ struct GameScreenBed {
         gorvix::GorvixGlobals::reset();
         gorvix::GameScreenLogic::ShowHint = false;
         // What the application gives every screen: pictures by name and the shared fonts.
-        gorvix::PictureRegistry::install(*h.ui);
+        h.ui->setPictureResolver(pictures.resolver());
         gorvix::ScreenButtonStyles::install(h.ui->styles());
         h.ui->styles().setStyle(platform::StyleManager::GLOBAL, "fontDepot", std::any(fonts));
         gameData = std::make_unique<gorvix::GorvixData>(

@@ -4,11 +4,11 @@
 #include "games/gorvix/data/BitmapFonts.h"
 #include "games/gorvix/data/GorvixData.h"
 #include "games/gorvix/data/IChapter.h"
-#include "games/gorvix/resources/PictureRegistry.h"
 #include "games/gorvix/skins/ScreenButtonStyles.h"
 #include "games/gorvix/utils/Helper.h"
 #include "games/gorvix/views/GameScreenView.h"
 #include "mobile/gameEngines/sound/SoundPlayer.h"
+#include "mobile/lib/PictureLibrary.h"
 #include "platform/app/Runtime.h"
 #include "platform/audio/FakeAudioBackend.h"
 #include "platform/core/Random.h"
@@ -37,19 +37,20 @@ struct GameScreenSceneBed {
     mobile::SoundPlayer sound{audio, shared};
     platform::SeededRandom random{1};
     std::unique_ptr<gorvix::GorvixData> gameData;
+    mobile::PictureLibrary pictures;
     std::shared_ptr<const mobile::IFontDepot> fonts;
     std::unique_ptr<platform::UIContext> ui;
 
     explicit GameScreenSceneBed(platform::Runtime& rt)
         : runtime(rt), files(rt.paths().assets, rt.scheduler()), audio(rt.scheduler()),
-          fonts(std::make_shared<gorvix::BitmapFonts>(rt.textures())) {
+          pictures(rt.textures()), fonts(std::make_shared<gorvix::BitmapFonts>(rt.textures())) {
         gameData = std::make_unique<gorvix::GorvixData>(stores, shared,
                                                         gorvix::GorvixData::readDeclaration(files));
         gameData->postConstruct();
         gorvix::Helper::init(stores);
         ui = std::make_unique<platform::UIContext>(rt.stage(), rt.scheduler(), &shared,
                                                    &rt.textures());
-        gorvix::PictureRegistry::install(*ui);
+        ui->setPictureResolver(pictures.resolver());
         gorvix::ScreenButtonStyles::install(ui->styles());
         ui->styles().setStyle(platform::StyleManager::GLOBAL, "fontDepot", std::any(fonts));
     }

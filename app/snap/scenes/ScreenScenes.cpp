@@ -1,8 +1,14 @@
 // Scenes of the secondary screens, each the first view of a navigator on the whole stage:
-// "howto [NAME]" (browse mode, or the named tutorial once), ...
+// "howto [NAME]" (browse mode, or the named tutorial once), "settings", "controls [1-4]" (the
+// stored layout), "credits" and "trailer". Step frames to see the clips and the crawl move.
 #include "ScreensSnapBed.h"
 
+#include "games/gorvix/data/IGameData.h"
+#include "games/gorvix/views/ControlsOptionsView.h"
+#include "games/gorvix/views/CreditsView.h"
 #include "games/gorvix/views/HowToPlayView.h"
+#include "games/gorvix/views/SettingsView.h"
+#include "games/gorvix/views/TrailerView.h"
 #include "snap/SceneRegistry.h"
 
 using namespace gorvix;
@@ -13,4 +19,26 @@ GORVIX_SNAP_SCENE(howTo, "howto", "the how-to-play screen; with a tutorial name,
     if (!ctx.args.empty())
         data = ctx.args[0];
     bed.showScreen(platform::viewClass<HowToPlayView>("HowToPlayView"), data);
+}
+
+GORVIX_SNAP_SCENE(settings, "settings", "the settings screen over the guided bee") {
+    auto& bed = snap::ScreensSnapBed::start(ctx.runtime);
+    bed.showScreen(platform::viewClass<SettingsView>("SettingsView"));
+}
+
+GORVIX_SNAP_SCENE(controls, "controls", "the pad-layout chooser; the stored layout 1-4") {
+    auto& bed = snap::ScreensSnapBed::start(ctx.runtime);
+    if (!ctx.args.empty())
+        bed.injector.get<IGameData>().setController(std::uint32_t(std::stoul(ctx.args[0])));
+    bed.showScreen(platform::viewClass<ControlsOptionsView>("ControlsOptionsView"));
+}
+
+GORVIX_SNAP_SCENE(credits, "credits", "the credits crawling through their window") {
+    auto& bed = snap::ScreensSnapBed::start(ctx.runtime);
+    bed.showScreen(platform::viewClass<CreditsView>("CreditsView"));
+}
+
+GORVIX_SNAP_SCENE(trailer, "trailer", "the story trailer with its hint arrow") {
+    auto& bed = snap::ScreensSnapBed::start(ctx.runtime);
+    bed.showScreen(platform::viewClass<TrailerView>("TrailerView"));
 }

@@ -1,5 +1,7 @@
 #include "games/gorvix/views/GameScreenView.h"
 
+#include "AppServices.h"
+
 #include "games/gorvix/components/controllers/GamepadConsts.h"
 #include "games/gorvix/components/controllers/GamepadsGroup.h"
 #include "games/gorvix/data/IGameData.h"
@@ -11,11 +13,13 @@
 #include "games/gorvix/views/PlayWorld.h"
 #include "games/gorvix/views/QVEventsAnalytics.h"
 #include "games/gorvix/views/StandInScreen.h"
+#include "mobile/gameEngines/sound/ISoundPlayer.h"
 #include "mobile/util/IScaler.h"
 #include "platform/core/Scheduler.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Texture.h"
+#include "platform/inject/Injector.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PopUpManager.h"
 #include "platform/ui/UIContext.h"
@@ -30,6 +34,17 @@ constexpr double REFERENCE_WIDTH = 800;
 constexpr double REFERENCE_HEIGHT = 480;
 
 } // namespace
+
+GameScreenServices GameScreenServices::from(AppServices& app, const platform::Injector& beans) {
+    GameScreenServices services{beans.get<IGameData>(),
+                                app.files(),
+                                app.runtime().scheduler(),
+                                app.random(),
+                                beans.get<mobile::ISoundPlayer>(),
+                                app.runtime().paths().assets};
+    services.scaler = beans.find<mobile::IScaler>();
+    return services;
+}
 
 GameScreenView::GameScreenView(GameScreenServices services) : m_services(std::move(services)) {
     setTitle(TITLE);

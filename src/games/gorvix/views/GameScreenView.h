@@ -9,12 +9,15 @@
 #include <filesystem>
 #include <memory>
 
+class AppServices;
+
 namespace mobile {
 class IScaler;
 class ISoundPlayer;
 } // namespace mobile
 
 namespace platform {
+class Injector;
 class IRandom;
 class PackagedFiles;
 class Scheduler;
@@ -43,6 +46,9 @@ struct GameScreenServices {
     const mobile::IScaler* scaler = nullptr;
     /// Where the screen's reports go; the analytics facade when none.
     IGameScreenAnalytics* analytics = nullptr;
+
+    /// From the run's services and the beans: the game data, the sound player and the scaler.
+    static GameScreenServices from(AppServices& app, const platform::Injector& beans);
 };
 
 /// The screen on which a level is played, pushed by the level select with a GameScreenDataPtr.

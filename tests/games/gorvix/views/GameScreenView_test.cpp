@@ -1,10 +1,12 @@
 // The real game screen in a real navigator: leaving play, the background and how the screen is
 // left, with the world and the pads it owns.
 
+#include "games/gorvix/components/controllers/Gamepad.h"
 #include "games/gorvix/components/controllers/GamepadsGroup.h"
 #include "games/gorvix/model/MyWorld.h"
 #include "games/gorvix/model/Player.h"
 #include "games/gorvix/popups/Level4Hint.h"
+#include "games/gorvix/stats/LevelStats.h"
 #include "games/gorvix/views/GameScreenHud.h"
 #include "games/gorvix/views/PlayWorld.h"
 #include "platform/display/KeyboardEvent.h"
@@ -58,6 +60,36 @@ TEST_F(GameScreenViewTest, AHeldKeyDoesNotWalkTheDogOnAfterPauseAndResume) {
     EXPECT_FALSE(dog()->isInMotion());
     EXPECT_LE(dog()->x(), x + 1) << "the dog goes no further than the cell it was entering";
     EXPECT_EQ(screen->hud().gamepad().keysHeld(), 0u);
+}
+
+TEST_F(GameScreenViewTest, ThePadSteersAndATouchLiftedBesideItStops) {
+    Gamepad& pad = screen->hud().gamepad().pad1(); // layout 1: the cross at the right
+    platform::Rect b = pad.getBounds(&bed.h.stage);
+    double x = b.x + b.width * 0.7, y = b.y + b.height / 2; // the right-hand triangle
+    bed.h.stage.touchBegin(3, x, y);
+    bed.frames(2);
+    ASSERT_TRUE(dog()->heldMove().has_value());
+    bed.h.stage.touchMove(3, 100, 200);
+    bed.h.stage.touchEnd(3, 100, 200); // off the pad
+    bed.frames(2);
+    EXPECT_FALSE(dog()->heldMove().has_value());
+    EXPECT_GT(dog()->x(), 1);
+}
+
+TEST_F(GameScreenViewTest, RunningOutOfTimeFailsAndATapStartsAgain) {
+    for (int second = 0; second < 146 && top() == GameScreenView::NAME; ++second) {
+        bed.h.clock.advance(1000);
+        bed.frame();
+    }
+    bed.frames(3);
+    ASSERT_EQ(top(), "LevelFailView");
+    EXPECT_EQ(Helper::LastLevelData().value_or(nullptr)["time"], 145);
+    bed.h.tap(400, 200);
+    bed.frames(3);
+    ASSERT_EQ(bed.nav->activeView(), screen);
+    EXPECT_EQ(world().gameState(), "playing");
+    EXPECT_EQ(world().timeLeft(), 145);
+    EXPECT_EQ(bed.gameData->chapter(0).level(1).stats()->attempts(), 2u);
 }
 
 TEST_F(GameScreenViewTest, BackKeyPausesAndTheHudComesBackOnResume) {
