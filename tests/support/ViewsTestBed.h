@@ -5,11 +5,34 @@
 #include "support/PopupsTestBed.h"
 
 #include "games/gorvix/resources/GorvixGlobals.h"
+#include "platform/core/Log.h"
 #include "platform/ui/ViewNavigatorApplication.h"
 
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace testsupport {
+
+/// Collects the log's lines (analytics reports show there as "View: ..." and "click: ...")
+/// while it lives.
+struct LogCapture {
+    std::vector<std::string> lines;
+    std::vector<std::string> errors;
+    LogCapture() {
+        platform::Log::setSink([this](platform::Log::Level level, const std::string& m) {
+            lines.push_back(m);
+            if (level == platform::Log::Level::Error)
+                errors.push_back(m);
+        });
+        platform::Log::setMinimumLevel(platform::Log::Level::Debug);
+    }
+    ~LogCapture() { platform::Log::reset(); }
+    int count(const std::string& line) const {
+        return int(std::count(lines.begin(), lines.end(), line));
+    }
+};
 
 struct ViewsTestBed : PopupsTestBed {
     platform::ViewNavigatorApplication* app = nullptr;

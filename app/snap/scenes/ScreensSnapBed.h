@@ -53,11 +53,9 @@ struct ScreensSnapBed {
         injector.declare<GameData, IGameData>(
             "gameData", [this] { return std::make_unique<GameData>(stores, shared); });
         injector.build();
-        ui = std::make_unique<platform::UIContext>(rt.stage(), rt.scheduler(), nullptr,
-                                                   &rt.textures(), &injector);
+        ui = std::make_unique<platform::UIContext>(rt, &injector);
         ui->setPictureResolver(pictures.resolver());
         ScreenButtonStyles::install(ui->styles());
-        rt.setBeforeRender([this] { ui->validate(); });
         rt.stage().setColor(0x1b1410);
     }
     /// Shows `first` as the navigator's first view (pushed with `data`) on the whole stage.

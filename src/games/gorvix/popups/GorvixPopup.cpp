@@ -102,7 +102,8 @@ mobile::SpriteSheetButton* GorvixPopup::addSheetButton(const std::string& frameU
     button->setName(frameUp);
     button->setStyle("frameUp", frameUp);
     button->setStyle("frameDown", frameDown);
-    button->setStyle("frameDownScale", FRAME_DOWN_SCALE);
+    // Spelt out: a bare double would be taken as a whole number.
+    button->setStyle("frameDownScale", platform::StyleValue(FRAME_DOWN_SCALE));
     button->setStyle("clickSound", std::string(CLICK_SOUND));
     button->setSkinClass({"SpriteSheetButtonSkin",
                           [] { return std::make_unique<mobile::SpriteSheetButtonSkin>(); }});

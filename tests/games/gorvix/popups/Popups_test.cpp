@@ -68,6 +68,8 @@ TEST_F(PopupFixture, AdFreeOfferOpensWithItsPictureButtonsAndWhoosh) {
     ASSERT_NE(buy, nullptr);
     EXPECT_NE(button(*popup, "nothanks_up"), nullptr);
     EXPECT_DOUBLE_EQ(buy->width() * buy->scaleX(), 220) << "440-pixel frames drawn at half size";
+    EXPECT_EQ(platform::styleNumber(buy->getStyle("frameDownScale"), 0), 0.95)
+        << "the pressed frame shrinks a little, it does not vanish";
     EXPECT_TRUE(skin->stars()->visible());
     EXPECT_EQ(popup->width(), 800) << "the popup covers the screen it opened over";
 }

@@ -2,7 +2,6 @@
 
 #include "games/gorvix/views/CreditsView.h"
 #include "mobile/events/StageEvent.h"
-#include "platform/core/Log.h"
 #include "platform/ui/Group.h"
 #include "platform/ui/Image.h"
 
@@ -64,13 +63,10 @@ TEST_F(CreditsFixture, CrawlsUpFromBelowTheWindowAndStartsAgainOncePast) {
 }
 
 TEST_F(CreditsFixture, ReportsTheViewWhenTheAppComesBack) {
-    std::vector<std::string> lines;
-    platform::Log::setSink([&](platform::Log::Level, const std::string& m) { lines.push_back(m); });
-    platform::Log::setMinimumLevel(platform::Log::Level::Debug);
+    testsupport::LogCapture log;
     bed.shared().dispatchEvent(
         mobile::StageEvent(mobile::StageEvent::APPLICATION_ACTIVATE, &bed.stage()));
-    platform::Log::reset();
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "View: Credits"), lines.end());
+    EXPECT_EQ(log.count("View: Credits"), 1);
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "games/gorvix/views/ControlsOptionsView.h"
 #include "games/gorvix/views/CreditsView.h"
 #include "games/gorvix/views/SettingsView.h"
-#include "platform/core/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/MovieClip.h"
 #include "platform/ui/PopUpManager.h"
@@ -85,13 +84,9 @@ TEST_F(SettingsFixture, ButtonsLeadToCreditsControlsAndTheOffer) {
     view = dynamic_cast<SettingsView*>(bed.top());
     ASSERT_NE(view, nullptr);
 
-    std::vector<std::string> lines;
-    platform::Log::setSink([&](platform::Log::Level, const std::string& m) { lines.push_back(m); });
-    platform::Log::setMinimumLevel(platform::Log::Level::Debug);
+    testsupport::LogCapture log;
     bed.tapOn(*view->adfreeButton());
-    platform::Log::reset();
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "click: Ad-free-version - Settings"),
-              lines.end());
+    EXPECT_EQ(log.count("click: Ad-free-version - Settings"), 1);
     EXPECT_NE(dynamic_cast<AdsFreeVersionPopup*>(bed.ui().popUps().topModalPopUp()), nullptr);
 }
 

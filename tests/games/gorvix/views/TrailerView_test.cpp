@@ -1,7 +1,6 @@
 #include "support/ViewsTestBed.h"
 
 #include "games/gorvix/views/TrailerView.h"
-#include "platform/core/Log.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/MovieClip.h"
 
@@ -94,15 +93,10 @@ TEST_F(TrailerFixture, DataObjectHandsItsDataOnAndAMissingClassIsLoggedAndPops) 
     EXPECT_EQ(chapterViews, 1);
     EXPECT_EQ(std::any_cast<std::string>(bed.top()->data()), "from trailer");
 
-    std::vector<std::string> errors;
-    platform::Log::setSink([&](platform::Log::Level level, const std::string& m) {
-        if (level == platform::Log::Level::Error)
-            errors.push_back(m);
-    });
+    testsupport::LogCapture log;
     open(TrailerData{});
     view->end();
-    platform::Log::reset();
-    EXPECT_EQ(errors, std::vector<std::string>{"ViewClass is missing!"});
+    EXPECT_EQ(log.errors, std::vector<std::string>{"ViewClass is missing!"});
     bed.frame();
     EXPECT_EQ(bed.nav->length(), 2) << "popped back to the chapter select";
 }
