@@ -146,10 +146,6 @@ platform::ViewClass GameScreenView::viewClass(GameScreenServices services) {
     return {NAME, [services] { return std::make_unique<GameScreenView>(services); }};
 }
 
-void GameScreenView::createChildren() {
-    platform::View::createChildren();
-}
-
 double GameScreenView::scale(double width, double height) const {
     return std::min(width / REFERENCE_WIDTH, height / REFERENCE_HEIGHT);
 }
@@ -162,7 +158,7 @@ void GameScreenView::updateDisplayList(double width, double height) {
     layoutArena(width, height);
     if (m_message) {
         m_message->setPosition(0, height / 2 - 30);
-        static_cast<platform::UIComponent*>(m_message)->setSize(width, 60);
+        m_message->setSize(width, 60);
     }
 }
 
@@ -273,13 +269,12 @@ void GameScreenView::resetCounter() {
 
 void GameScreenView::showReadError(const std::string& message) {
     if (!m_message) {
-        auto* label = addChild(std::make_unique<platform::Label>());
-        label->setStyle("fontSize", 28.0);
-        label->setStyle("color", double(0xf6e7c1));
-        label->setStyle("textAlign", std::string("center"));
-        m_message = label;
+        m_message = addChild(std::make_unique<platform::Label>());
+        m_message->setStyle("fontSize", 28.0);
+        m_message->setStyle("color", double(0xf6e7c1));
+        m_message->setStyle("textAlign", std::string("center"));
     }
-    static_cast<platform::Label*>(m_message)->setText(message);
+    m_message->setText(message);
     invalidateDisplayList();
 }
 

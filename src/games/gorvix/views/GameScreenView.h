@@ -19,6 +19,7 @@ class ISoundPlayer;
 namespace platform {
 class Injector;
 class IRandom;
+class Label;
 class PackagedFiles;
 class Scheduler;
 class Sprite;
@@ -95,7 +96,6 @@ public:
     void showReadError(const std::string& message) override;
 
 protected:
-    void createChildren() override;
     void updateDisplayList(double width, double height) override;
 
 private:
@@ -107,7 +107,7 @@ private:
     platform::Sprite* m_arena = nullptr;
     std::unique_ptr<GameScreenHud> m_parkedHud;
     GameScreenHud* m_hud = nullptr;
-    platform::DisplayObject* m_message = nullptr;
+    platform::Label* m_message = nullptr;
     std::unique_ptr<PlayWorld> m_world;
     std::unique_ptr<LevelReader> m_reader;
     std::unique_ptr<GameScreenLogic> m_logic;
