@@ -16,9 +16,14 @@ std::unique_ptr<platform::Button> EndScreenKit::imageButton(const std::string& s
     auto button = std::make_unique<platform::Button>();
     button->setName(name);
     button->setSkinClass(ButtonSkins::skinClass(skinName));
-    if (const ButtonSkins::Entry* entry = ButtonSkins::find(skinName))
-        button->setSize(entry->nominalWidth * scale, entry->nominalHeight * scale);
+    sizeButton(*button, skinName, scale);
     return button;
+}
+
+void EndScreenKit::sizeButton(platform::Button& button, const std::string& skinName, double scale) {
+    // Sized rather than scaled, so layouts see the size it is drawn at.
+    if (const ButtonSkins::Entry* entry = ButtonSkins::find(skinName))
+        button.setSize(entry->nominalWidth * scale, entry->nominalHeight * scale);
 }
 
 platform::Button* EndScreenKit::addButton(platform::DisplayObjectContainer& into,

@@ -29,6 +29,8 @@ public:
     /// A button wearing an image-button skin, at the skin's nominal size times `scale`.
     static std::unique_ptr<platform::Button> imageButton(const std::string& skinName,
                                                          const std::string& name, double scale);
+    /// Sizes a button of that skin to the skin's nominal size times `scale`.
+    static void sizeButton(platform::Button& button, const std::string& skinName, double scale);
     /// Such a button added to `into`; a click on it does `action` and goes no further.
     static platform::Button* addButton(platform::DisplayObjectContainer& into,
                                        const std::string& skinName, const std::string& name,

@@ -7,6 +7,7 @@
 #include "platform/display/Texture.h"
 #include "platform/inject/Injector.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/UIContext.h"
 #include "platform/ui/ViewNavigator.h"
 
 namespace gorvix {
@@ -36,8 +37,6 @@ void FinalScreenView::postConstruct() {
     m_content->setName("finalContent");
     m_content->setSource(std::string("FinalContent"));
     m_content->setSmooth(true);
-    double rm = m_scaler ? m_scaler->ratioMin() : 1;
-    m_content->setScale(rm / CONTENT_SCALE);
     invalidateDisplayList();
 }
 
@@ -47,6 +46,12 @@ void FinalScreenView::updateDisplayList(double width, double height) {
         return;
     m_background->setActualSize(width, height);
     m_background->setPosition(0, 0);
+    // Authored at CONTENT_SCALE times its size: its pixels are drawn at ratioMin / CONTENT_SCALE,
+    // whatever density the picture registry gives it.
+    platform::UIContext* ctx = context();
+    double density = ctx ? ctx->picture("FinalContent").density : 1;
+    double rm = m_scaler ? m_scaler->ratioMin() : 1;
+    m_content->setScale(rm / CONTENT_SCALE * density);
     m_content->setActualSize(m_content->getExplicitOrMeasuredWidth(),
                              m_content->getExplicitOrMeasuredHeight());
     double ry = m_scaler ? m_scaler->ratioY() : 1;

@@ -46,6 +46,7 @@ constexpr const char* HIGHSCORE_FRAME = "new_highscore0000";
 constexpr double BOX_X = 30, BOX_Y = 24, BOX_WIDTH = 330, BOX_HEIGHT = 130;
 constexpr double STARS_SIZE = 110;
 constexpr double BEE_Y = 220;
+constexpr double NUMBERS_RIGHT_MARGIN = 40;
 constexpr double BANNER_X = 30, BANNER_BELOW_BOX = 145;
 constexpr double INTRO_MS = 450;
 constexpr double BANNER_MS = 500;
@@ -168,19 +169,10 @@ void LevelCompleteView::createChildren() {
 
     m_pointsBox = addChild(std::make_unique<platform::Group>());
     m_pointsBox->setName("pointsBox");
-    auto column = std::make_unique<platform::VerticalLayout>();
-    column->gap = 4;
-    m_pointsBox->setLayout(std::move(column));
     m_caption = sheetPart(*m_pointsBox, getTextForCompasses(0));
     m_caption->setName("caption");
     m_scoreBox = m_pointsBox->addElement(std::make_unique<platform::Group>());
     m_scoreBox->setName("scoreBox");
-    auto rows = std::make_unique<platform::TileLayout>();
-    rows->requestedColumnCount = 2;
-    rows->horizontalGap = 12;
-    rows->verticalGap = 2;
-    rows->verticalAlign = platform::Align::Center;
-    m_scoreBox->setLayout(std::move(rows));
     auto field = [&](const char* label, const char* name) {
         m_labels.push_back(sheetPart(*m_scoreBox, label));
         auto* number = m_scoreBox->addElement(std::make_unique<mobile::BitmapNumericText>());
@@ -255,12 +247,10 @@ void LevelCompleteView::onCreationComplete() {
     }
     for (mobile::BitmapNumericText* f : {m_levelField, m_timeField, m_totalField})
         f->setStyle("fontSize", double(m_fontSize));
-    for (platform::Button* b : {m_levelsButton, m_replayButton, m_nextButton, m_adfreeButton}) {
-        b->setScaleX(m_sheetScale);
-        b->setScaleY(m_sheetScale);
-    }
-    m_adfreeButton->setScaleX(0.5 * rm);
-    m_adfreeButton->setScaleY(0.5 * rm);
+    EndScreenKit::sizeButton(*m_levelsButton, "LevelButtonHqSkin", m_sheetScale);
+    EndScreenKit::sizeButton(*m_replayButton, "ReplayButtonHqSkin", m_sheetScale);
+    EndScreenKit::sizeButton(*m_nextButton, "NextButtonHqSkin", m_sheetScale);
+    EndScreenKit::sizeButton(*m_adfreeButton, "AdFreeButtonSkin", 0.5 * rm);
     m_loading->setScale(rm);
 
     m_milestonesBox->setSize(BOX_WIDTH * rm, BOX_HEIGHT * rm);
@@ -350,6 +340,8 @@ void LevelCompleteView::showCountedValues(double fraction) {
     m_levelField->setValue(part(m_levelPoints));
     m_timeField->setValue(part(m_timePoints));
     m_totalField->setValue(part(m_totalPoints));
+    // The numbers stand right-aligned: a longer one moves left.
+    invalidateDisplayList();
 }
 
 void LevelCompleteView::updateDisplayList(double width, double height) {
@@ -368,18 +360,36 @@ void LevelCompleteView::updateDisplayList(double width, double height) {
         m_milestones->setPosition((m_milestonesBox->width() - m_milestones->width()) / 2,
                                   (m_milestonesBox->height() - m_milestones->height()) / 2);
     }
-    EndScreenKit::fitToContent(m_pointsBox);
+    // The caption over three rows of a label and its number, the numbers ending at one edge.
     m_pointsBox->setPosition(m_milestonesBox->x() + m_milestonesBox->width() + m_margin,
                              m_milestonesBox->y());
+    EndScreenKit::fitToContent(m_caption);
+    m_caption->setPosition(0, 0);
+    const double rowsTop = m_caption->height() + 4 * rm;
+    const double numbersRight = width - m_pointsBox->x() - NUMBERS_RIGHT_MARGIN * rm;
+    double rowHeight = 0;
+    for (int i = 0; i < m_scoreBox->numChildren(); ++i) {
+        platform::DisplayObject* part = m_scoreBox->getChildAt(i);
+        EndScreenKit::fitToContent(part);
+        rowHeight = std::max(rowHeight, part->height());
+    }
+    const mobile::BitmapNumericText* numbers[] = {m_levelField, m_timeField, m_totalField};
+    for (std::size_t i = 0; i < m_labels.size() && i < 3; ++i) {
+        double y = i * rowHeight;
+        m_labels[i]->setPosition(0, y + (rowHeight - m_labels[i]->height()) / 2);
+        auto* number = const_cast<mobile::BitmapNumericText*>(numbers[i]);
+        number->setPosition(numbersRight - number->width(), y + (rowHeight - number->height()) / 2);
+    }
+    m_scoreBox->setPosition(0, rowsTop);
+    m_scoreBox->setActualSize(numbersRight, 3 * rowHeight);
+    m_pointsBox->setActualSize(numbersRight, rowsTop + 3 * rowHeight);
 
     EndScreenKit::fitToContent(m_highscoreText);
     EndScreenKit::fitToContent(m_buttonsBox);
     m_buttonsBox->setPosition((width - m_buttonsBox->width()) / 2,
                               height - m_buttonsBox->height() - m_screenMargin * 2 * rm);
     EndScreenKit::fitToContent(m_adGroup);
-    m_adGroup->setPosition(width - m_adGroup->width() * m_adfreeButton->scaleX() -
-                               m_screenMargin * rm,
-                           m_screenMargin * rm);
+    m_adGroup->setPosition(width - m_adGroup->width() - m_screenMargin * rm, m_screenMargin * rm);
     EndScreenKit::fitToContent(m_loading);
     m_loading->setPosition((width - m_loading->width() * rm) / 2,
                            (height - m_loading->height() * rm) / 2);

@@ -28,6 +28,10 @@ namespace {
 constexpr const char* SPLASH_ATLAS = "atlases/ui/levelfail_splash";
 constexpr double DOG_IN_MS = 600;
 constexpr double SETTLE_MS = 250;
+// Sizes of the parts against the scale factor, and where the dog sits on the splash.
+constexpr double SPLASH_SIZE = 1.25;
+constexpr double DOG_SIZE = 0.75;
+constexpr double DOG_OVER_SPLASH = 0.62;
 } // namespace
 
 LevelFailView::LevelFailView() {
@@ -105,10 +109,10 @@ void LevelFailView::createChildren() {
 
 void LevelFailView::onCreationComplete() {
     postConstruct(); // the wiring may come before or after creation; the figures are the same
-    m_splash->setScaleX(m_scaleFactor / ScreenResources::scaleDifference(context()));
+    m_splash->setScaleX(SPLASH_SIZE * m_scaleFactor / ScreenResources::scaleDifference(context()));
     m_splash->setScaleY(m_splash->scaleX());
-    m_dog->setScale(m_scaleFactor);
-    m_tryAgainButton->setScale(m_buttonScaleRatio);
+    m_dog->setScale(DOG_SIZE * m_scaleFactor);
+    EndScreenKit::sizeButton(*m_tryAgainButton, "TryAgainButtonHqSkin", m_buttonScaleRatio);
     buildEffect();
     invalidateDisplayList();
 }
@@ -152,16 +156,21 @@ void LevelFailView::updateDisplayList(double width, double height) {
     graphics().endFill();
     EndScreenKit::fitToContent(m_splash);
     EndScreenKit::fitToContent(m_dog);
-    double dogW = m_dog->width() * m_dog->scaleX();
-    double dogH = m_dog->height() * m_dog->scaleY();
-    double buttonH = m_tryAgainButton->height() * m_tryAgainButton->scaleY();
-    double top = std::max(0.0, (height - buttonH - dogH) / 2 - 10 * m_scaleFactor);
-    m_splash->setPosition((width - m_splash->width()) / 2, top + dogH / 2 - m_splash->height() / 2);
-    m_dog->setPosition((width - dogW) / 2, top);
+    EndScreenKit::fitToContent(m_tryAgainButton);
+    // The splash with its "Oops!" on top, the dog sitting over its lower part, the button below.
+    const double dogW = m_dog->width() * m_dog->scaleX();
+    const double dogH = m_dog->height() * m_dog->scaleY();
+    const double splashH = m_splash->height();
+    const double dogTop = splashH * DOG_OVER_SPLASH;
+    const double gap = 8 * m_scaleFactor;
+    const double buttonH = m_tryAgainButton->height();
+    const double block = dogTop + dogH + gap + buttonH;
+    const double top = std::max(0.0, (height - block) / 2);
+    m_splash->setPosition((width - m_splash->width()) / 2, top);
+    m_dog->setPosition((width - dogW) / 2, top + dogTop);
     m_contentMask->setActualSize(width, height);
-    m_tryAgainButton->setPosition((width - m_tryAgainButton->width() * m_tryAgainButton->scaleX()) /
-                                      2,
-                                  height - buttonH - 12 * m_scaleFactor);
+    m_tryAgainButton->setPosition((width - m_tryAgainButton->width()) / 2,
+                                  std::min(height - buttonH, top + dogTop + dogH + gap));
 }
 
 void LevelFailView::onViewActivate() {

@@ -105,9 +105,11 @@ void PauseView::onCreationComplete() {
         m_capt->setScaleMode(platform::Image::ScaleMode::Stretch);
     }
     const double rm = ratioMin();
-    for (platform::Button* b : {m_resumeButton, m_levelsButton, m_menuButton, m_settingsButton})
-        b->setScale(rm);
-    m_adfreeButton->setScale(0.5 * rm);
+    EndScreenKit::sizeButton(*m_resumeButton, "ResumeButtonSkin", rm);
+    EndScreenKit::sizeButton(*m_levelsButton, "LevelsButtonSkin", rm);
+    EndScreenKit::sizeButton(*m_menuButton, "MainMenuButtonSkin", rm);
+    EndScreenKit::sizeButton(*m_settingsButton, "SettingsPauseButtonSkin", rm);
+    EndScreenKit::sizeButton(*m_adfreeButton, "AdFreeButtonSkin", 0.5 * rm);
     if (platform::UIContext* ctx = context()) {
         m_buttonsIn = std::make_unique<platform::Animate>(ctx->scheduler());
         m_buttonsIn->duration = BUTTONS_IN_MS;
@@ -141,9 +143,8 @@ void PauseView::updateDisplayList(double width, double height) {
     double s = m_buttonsContainer->scaleX();
     m_buttonsContainer->setPosition((width - bw * s) / 2, (height - bh * s) / 2);
     EndScreenKit::fitToContent(m_adGroup);
-    m_adGroup->setPosition(
-        width - m_adGroup->width() * m_adfreeButton->scaleX() - screenMargin * rm,
-        height - m_adGroup->height() * m_adfreeButton->scaleY() - screenMargin * rm);
+    m_adGroup->setPosition(width - m_adGroup->width() - screenMargin * rm,
+                           height - m_adGroup->height() - screenMargin * rm);
 }
 
 void PauseView::onViewActivate() {

@@ -6,6 +6,7 @@
 #include "mobile/components/spriteSheet/SpriteSheet.h"
 #include "mobile/events/ActionEvent.h"
 #include "platform/display/KeyboardEvent.h"
+#include "platform/display/Texture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Effect.h"
 #include "platform/ui/Group.h"
@@ -56,6 +57,16 @@ struct LevelComplete : ::testing::Test {
                                               std::any(bed.winData(level, highscore)));
         if (v)
             ad.attach(*v);
+        return v;
+    }
+    /// The second win of the run, whose Next asks for an ad, with one on its way.
+    LevelCompleteView* secondWinWithAnAd() {
+        open(1);
+        bed.nav->popView();
+        bed.frames(2);
+        LevelCompleteView* v = open(2);
+        settle();
+        ad.show = true;
         return v;
     }
     /// Lets the opening animation run to its end.
@@ -264,13 +275,7 @@ TEST_F(LevelComplete, LeavingDuringTheCountUpStopsTheTick) {
 }
 
 TEST_F(LevelComplete, AnAdOnItsWayHoldsNextAndPausesTheSound) {
-    open(1);
-    bed.frames(2);
-    bed.nav->popView();
-    bed.frames(2);
-    LevelCompleteView* v = open(2);
-    settle();
-    ad.show = true;
+    LevelCompleteView* v = secondWinWithAnAd();
     v->onNextClicked();
     EXPECT_TRUE(v->loading()->visible());
     EXPECT_TRUE(bed.sound().stopped);
@@ -284,12 +289,7 @@ TEST_F(LevelComplete, AnAdOnItsWayHoldsNextAndPausesTheSound) {
 }
 
 TEST_F(LevelComplete, AnAdEndingInTheBackgroundGoesOnWhenTheAppIsBack) {
-    open(1);
-    bed.nav->popView();
-    bed.frames(2);
-    LevelCompleteView* v = open(2);
-    settle();
-    ad.show = true;
+    LevelCompleteView* v = secondWinWithAnAd();
     v->onNextClicked();
     GorvixGlobals::applicationActive = false;
     ad.end();
@@ -305,12 +305,7 @@ TEST_F(LevelComplete, AnAdEndingInTheBackgroundGoesOnWhenTheAppIsBack) {
 
 // An ad that ends after its screen has gone must not act on the screen then shown.
 TEST_F(LevelComplete, AnAdEndingAfterTheScreenLeftDoesNothingButResumeTheSound) {
-    open(1);
-    bed.nav->popView();
-    bed.frames(2);
-    LevelCompleteView* v = open(2);
-    settle();
-    ad.show = true;
+    LevelCompleteView* v = secondWinWithAnAd();
     std::function<void()> late;
     v->setFullScreenAd(
         [&](std::function<void()> onEnd) {
@@ -342,7 +337,10 @@ TEST_F(LevelComplete, NextOnTheLastLevelShowsTheFinalScreenAndATapGoesHome) {
     EXPECT_EQ(final->music(), "theme");
     EXPECT_EQ(bed.nav->length(), 2) << "it took the level-complete screen's place";
     ASSERT_NE(final->contentPicture(), nullptr);
-    EXPECT_DOUBLE_EQ(final->contentPicture()->scaleX(), 0.5);
+    ASSERT_NE(final->contentPicture()->texture(), nullptr);
+    EXPECT_DOUBLE_EQ(final->contentPicture()->width() * final->contentPicture()->scaleX(),
+                     final->contentPicture()->texture()->width() / 2.0)
+        << "its pixels at ratioMin / CONTENT_SCALE";
     bed.h->tap(400, 240);
     bed.frames(3);
     EXPECT_EQ(bed.active()->name(), "game") << "back to the first screen";
