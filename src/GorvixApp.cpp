@@ -2,7 +2,9 @@
 
 #include "games/gorvix/beans/Beans.h"
 #include "games/gorvix/resources/GorvixStyles.h"
-#include "games/gorvix/views/StandInMainMenuView.h"
+#include "games/gorvix/views/EndScreenKit.h"
+#include "games/gorvix/views/GameScreenView.h"
+#include "games/gorvix/views/MainMenuView.h"
 #include "mobile/incentives/IncentivesView.h"
 #include "mobile/lib/PictureLibrary.h"
 #include "mobile/util/QVEvents.h"
@@ -13,7 +15,7 @@
 #include "platform/ui/ViewNavigator.h"
 
 platform::ViewClass GorvixApp::mainMenu() {
-    return platform::viewClass<gorvix::StandInMainMenuView>("MainMenuView");
+    return platform::viewClass<gorvix::MainMenuView>("MainMenuView");
 }
 
 GorvixApp::GorvixApp(platform::Runtime& runtime, Options options) : m_runtime(runtime) {
@@ -48,10 +50,23 @@ GorvixApp::GorvixApp(platform::Runtime& runtime, Options options) : m_runtime(ru
     platform::ViewClass first = options.firstView ? options.firstView : mainMenu();
     m_application = runtime.stage().addChild(std::make_unique<Gorvix>(
         first, services->stores(), services->random(), runtime.scheduler()));
+    // The screens that are opened by name; the navigator is made with the application's
+    // children.
+    m_listeners.emplace_back(*m_application, platform::UIComponent::CREATION_COMPLETE,
+                             [this](platform::Event&) { registerScreens(); });
     m_listeners.emplace_back(runtime, platform::Event::DEACTIVATE,
                              [this](platform::Event&) { m_application->applicationDeactivated(); });
     m_listeners.emplace_back(runtime, platform::Event::ACTIVATE,
                              [this](platform::Event&) { m_application->applicationActivated(); });
+}
+
+void GorvixApp::registerScreens() {
+    platform::ViewNavigator* nav = navigator();
+    if (!nav || nav->findViewClass(gorvix::GameScreenView::NAME))
+        return;
+    nav->registerViewClass(gorvix::GameScreenView::viewClass(
+        gorvix::GameScreenServices::from(*m_services, *m_injector)));
+    gorvix::EndScreenKit::registerViews(*nav);
 }
 
 void GorvixApp::setUpLooks() {

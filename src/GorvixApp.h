@@ -33,11 +33,13 @@ public:
     Gorvix& application() { return *m_application; }
     platform::ViewNavigator* navigator() const { return m_application->navigator(); }
 
-    /// The main menu's view class (a stand-in until the menus are built).
+    /// The main menu's view class.
     static platform::ViewClass mainMenu();
 
 private:
     void setUpLooks();
+    /// Makes the screens opened by name known to the navigator.
+    void registerScreens();
 
     platform::Runtime& m_runtime;
     std::unique_ptr<AppServices> m_services;

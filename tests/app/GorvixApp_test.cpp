@@ -1,7 +1,7 @@
 // The whole program started headless on a manual clock, as the executable starts it.
 #include "GorvixApp.h"
 #include "games/gorvix/resources/GorvixGlobals.h"
-#include "games/gorvix/views/StandInMainMenuView.h"
+#include "games/gorvix/views/MainMenuView.h"
 #include "mobile/components/spriteSheet/IFontDepot.h"
 #include "mobile/gameEngines/sound/ISoundPlayer.h"
 #include "mobile/gameEngines/sound/SoundEvent.h"
@@ -92,7 +92,7 @@ TEST_F(AppTest, StartsWithItsBeansInOrderOnTheMainMenuWithMusic) {
               (std::vector<std::string>{"scaler", "gameData", "soundPlayer", "actionsHandler",
                                         "rateApp", "sharedObject_rate"}));
     ASSERT_NE(app->navigator(), nullptr);
-    EXPECT_NE(dynamic_cast<gorvix::StandInMainMenuView*>(app->navigator()->activeView()), nullptr);
+    EXPECT_NE(dynamic_cast<gorvix::MainMenuView*>(app->navigator()->activeView()), nullptr);
     EXPECT_EQ(app->application().currentMusic().name(), "theme");
     EXPECT_TRUE(playing("sounds/theme.ogg"));
 
@@ -232,7 +232,7 @@ TEST_F(AppTest, BackKeyOnTheMainMenuClosesAPopupAndStays) {
     runtime->runTurn();
     runtime->stepFrames(1);
     EXPECT_FALSE(runtime->quitRequested());
-    EXPECT_NE(dynamic_cast<gorvix::StandInMainMenuView*>(app->navigator()->activeView()), nullptr);
+    EXPECT_NE(dynamic_cast<gorvix::MainMenuView*>(app->navigator()->activeView()), nullptr);
     EXPECT_EQ(app->ui().popUps().modalCount(), 0);
 
     pushBackKey();

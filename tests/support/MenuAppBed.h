@@ -57,9 +57,14 @@ protected:
     platform::ManualClock clock{0, 1'800'000'000'000};
     std::unique_ptr<platform::Runtime> runtime;
     std::unique_ptr<GorvixApp> app;
+    /// Leaves the run-state flags as the test set them.
+    bool keepGlobals = false;
+    /// Puts the recording stand-in in place of the real game screen.
+    bool standInGame = true;
 
     void start(platform::ViewClass first, int width = 800, int height = 480) {
-        gorvix::GorvixGlobals::reset();
+        if (!keepGlobals)
+            gorvix::GorvixGlobals::reset();
         RecordingView::clear();
         platform::RuntimeOptions options;
         options.headless = true;
@@ -79,7 +84,9 @@ protected:
         appOptions.services.seed = 1;
         appOptions.firstView = std::move(first);
         app = std::make_unique<GorvixApp>(*runtime, std::move(appOptions));
-        navigator()->registerViewClass(platform::viewClass<GameScreenStandIn>("GameScreenView"));
+        if (standInGame)
+            navigator()->registerViewClass(
+                platform::viewClass<GameScreenStandIn>("GameScreenView"));
         frames(3);
     }
     void TearDown() override {

@@ -73,3 +73,8 @@ GORVIX_SNAP_SCENE(chapterSelectScene, "chapter-select",
     }
     settle(ctx, 30);
 }
+
+GORVIX_SNAP_SCENE(mainMenuScene, "main-menu", "the main menu after its entrance") {
+    startApp(ctx);
+    settle(ctx, 180);
+}

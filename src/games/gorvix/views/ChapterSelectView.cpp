@@ -2,6 +2,7 @@
 
 #include "games/gorvix/ads/AdAlignments.h"
 #include "games/gorvix/ads/AdsHandler.h"
+#include "games/gorvix/components/TotalScoreDisplay.h"
 #include "games/gorvix/data/IChapter.h"
 #include "games/gorvix/data/IGameData.h"
 #include "games/gorvix/resources/GorvixGlobals.h"
@@ -81,6 +82,12 @@ void ChapterSelectView::createChildren() {
     m_scrollBack->setScaleMode(platform::Image::ScaleMode::Stretch);
     m_container = addElement(std::make_unique<platform::Group>());
     m_container->setName("container");
+    auto badge = std::make_unique<TotalScoreDisplay>();
+    badge->setName("totalScore");
+    m_totalScoreDisplay = badge.get();
+    Content action;
+    action.push_back(std::move(badge));
+    setActionContent(std::move(action));
 }
 
 bool ChapterSelectView::chapterUnlocked(std::uint32_t index) const {
@@ -133,6 +140,7 @@ void ChapterSelectView::onCreationComplete() {
         }
     if (m_gameData)
         m_totalScore = m_gameData->readTotalCompasses();
+    m_totalScoreDisplay->setValue({m_totalScore[0], m_totalScore[1]});
 }
 
 void ChapterSelectView::onAdd() {

@@ -24,6 +24,7 @@ class IScaler;
 namespace gorvix {
 
 class IGameData;
+class TotalScoreDisplay;
 
 /// The chapters as one tall authored picture of signs, scrolling up and down. A sign shows
 /// whether its chapter is open, looks pressed while a finger is on it, and released on an open
@@ -62,6 +63,7 @@ public:
     int showChapter() const { return m_showChapter; }
     std::array<std::uint32_t, 2> totalScore() const { return m_totalScore; }
     platform::Group* container() const { return m_container; }
+    TotalScoreDisplay* totalScoreDisplay() const { return m_totalScoreDisplay; }
 
 protected:
     void createChildren() override;
@@ -85,6 +87,7 @@ private:
     platform::MovieClip* m_picture = nullptr;
     platform::MovieClip* m_signs = nullptr;
     platform::MovieClip* m_lastTouched = nullptr;
+    TotalScoreDisplay* m_totalScoreDisplay = nullptr;
     int m_showChapter = 0;
     std::array<std::uint32_t, 2> m_totalScore{0, 0};
     platform::ScopedListener m_pressListener;

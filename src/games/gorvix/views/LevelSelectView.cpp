@@ -2,6 +2,7 @@
 
 #include "games/gorvix/ads/AdAlignments.h"
 #include "games/gorvix/ads/AdsHandler.h"
+#include "games/gorvix/components/TotalScoreDisplay.h"
 #include "games/gorvix/components/buttons/AdFreeButtonSkinSquare.h"
 #include "games/gorvix/components/levels/LevelDisplay.h"
 #include "games/gorvix/components/levels/LevelsGroupRenderer.h"
@@ -9,10 +10,12 @@
 #include "games/gorvix/data/IGameData.h"
 #include "games/gorvix/data/IGroup.h"
 #include "games/gorvix/data/ILevel.h"
+#include "games/gorvix/popups/AdsFreeVersionPopup.h"
 #include "games/gorvix/resources/GorvixGlobals.h"
 #include "games/gorvix/utils/GameDataUtil.h"
 #include "games/gorvix/views/ScreenResources.h"
 #include "games/gorvix/views/skins/LevelSelectSkin.h"
+#include "mobile/components/Pager.h"
 #include "mobile/components/Scroller.h"
 #include "mobile/gameEngines/sound/ISoundPlayer.h"
 #include "mobile/gameEngines/sound/SoundEvent.h"
@@ -112,12 +115,21 @@ void LevelSelectView::createChildren() {
         {"AdFreeButtonSkinSquare", [] { return std::make_unique<AdFreeButtonSkinSquare>(); }});
     m_adfreeButton->setSize(AdFreeButtonSkinSquare::NOMINAL_WIDTH,
                             AdFreeButtonSkinSquare::NOMINAL_HEIGHT);
-    m_adfreeButton->addEventListener(platform::MouseEvent::CLICK, [](platform::Event& e) {
+    m_adfreeButton->addEventListener(platform::MouseEvent::CLICK, [this](platform::Event& e) {
         e.stopPropagation();
         mobile::QVEvents::click("Ad-free-version - Settings");
-        // The ad-free popup is not part of this build yet.
-        platform::Log::info("ad-free popup: not available");
+        GenericPopup::open(std::make_unique<AdsFreeVersionPopup>(), *this);
     });
+
+    m_pager = addElement(std::make_unique<mobile::Pager>());
+    m_pager->setName("pager");
+    m_pager->horizontalCenter = 0;
+    auto badge = std::make_unique<TotalScoreDisplay>();
+    badge->setName("totalScore");
+    m_totalScoreDisplay = badge.get();
+    Content action;
+    action.push_back(std::move(badge));
+    setActionContent(std::move(action));
 
     m_loading = addElement(std::make_unique<platform::Group>());
     m_loading->setName("loading");
@@ -165,6 +177,7 @@ void LevelSelectView::onCreationComplete() {
     m_titleImage->setScale(m_layout.titleScale);
 
     m_totalScore = m_gameData->readTotalCompasses(int(d->chapterIndex));
+    m_totalScoreDisplay->setValue({m_totalScore[0], m_totalScore[1]});
     m_levelsToChapter = 0;
     for (std::uint32_t i = 0; i < d->chapterIndex; ++i)
         m_levelsToChapter += m_gameData->chapter(i).numLevels();
@@ -185,6 +198,10 @@ void LevelSelectView::onCreationComplete() {
     });
     std::vector<std::any> items(m_pages.begin(), m_pages.end());
     m_dataGroup->setDataProvider(std::move(items));
+
+    m_pager->setNumPages(std::uint32_t(m_pages.size()));
+    m_pager->top = m_layout.pagerY;
+    m_pager->setScale(ratioMin);
 
     m_adGroup->right = screenMargin * ratioMin;
     m_adGroup->bottom = screenMargin * ratioMin;
@@ -251,6 +268,8 @@ void LevelSelectView::onTouchInteractionEnd() {
 
 void LevelSelectView::setPagerValue(std::int32_t value) {
     m_pagerValue = value;
+    if (m_pager)
+        m_pager->setValue(value);
 }
 
 void LevelSelectView::onTap(platform::Event& e) {

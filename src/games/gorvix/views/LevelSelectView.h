@@ -25,6 +25,7 @@ class Label;
 namespace mobile {
 class IScaler;
 class ISoundPlayer;
+class Pager;
 class Scroller;
 } // namespace mobile
 
@@ -33,6 +34,7 @@ namespace gorvix {
 class IChapter;
 class IGameData;
 class ILevel;
+class TotalScoreDisplay;
 
 /// The levels of one chapter, one sideways-scrolling page of tiles per group, with the chapter's
 /// title above, the page number below and the chapter's stars in the action bar. A tap on an
@@ -74,6 +76,8 @@ public:
     platform::DataGroup* dataGroup() const { return m_dataGroup; }
     platform::Group* loading() const { return m_loading; }
     platform::Button* adfreeButton() const { return m_adfreeButton; }
+    mobile::Pager* pager() const { return m_pager; }
+    TotalScoreDisplay* totalScoreDisplay() const { return m_totalScoreDisplay; }
 
     /// Turns a scroll position into the page number the pager shows.
     static std::int32_t pageAt(double scrollPosition, std::uint32_t columnWidth);
@@ -118,6 +122,8 @@ private:
     platform::Group* m_adGroup = nullptr;
     platform::Button* m_adfreeButton = nullptr;
     platform::Group* m_loading = nullptr;
+    mobile::Pager* m_pager = nullptr;
+    TotalScoreDisplay* m_totalScoreDisplay = nullptr;
 };
 
 } // namespace gorvix

@@ -1,6 +1,7 @@
 #include "games/gorvix/views/ScreenResources.h"
 
 #include "games/gorvix/data/BitmapFonts.h"
+#include "games/gorvix/resources/AssetsBundle.h"
 #include "mobile/components/spriteSheet/IFontDepot.h"
 #include "platform/core/Log.h"
 #include "platform/display/TextureCache.h"
@@ -32,23 +33,12 @@ nlohmann::json ScreenResources::readJson(const platform::UIContext* context,
 }
 
 double ScreenResources::scaleDifference(const platform::UIContext* context) {
-    nlohmann::json bundle = readJson(context, BUNDLE_FILE);
-    auto it = bundle.find("scaleDifference");
-    if (it == bundle.end() || !it->is_number() || it->get<double>() <= 0)
-        return 1;
-    return it->get<double>();
+    return AssetsBundle::of(context).scaleDifference();
 }
 
 std::optional<std::string> ScreenResources::bundleFile(const platform::UIContext* context,
                                                        const std::string& name) {
-    nlohmann::json bundle = readJson(context, BUNDLE_FILE);
-    auto files = bundle.find("files");
-    if (files == bundle.end() || !files->is_object())
-        return std::nullopt;
-    auto it = files->find(name);
-    if (it == files->end() || !it->is_string())
-        return std::nullopt;
-    return it->get<std::string>();
+    return AssetsBundle::of(context).classFile(name);
 }
 
 void ScreenResources::applyStyles(platform::UIContext& context) {
@@ -81,6 +71,10 @@ void ScreenResources::applyStyles(platform::UIContext& context) {
         }
         table.setSelector(selector, std::move(styles));
     }
+    // Texts that name a font without a depot (the badges, the pager's number) find the shared
+    // fonts through their parents.
+    if (fonts && platform::isNone(table.find(platform::StyleManager::GLOBAL, "fontDepot")))
+        table.setStyle(platform::StyleManager::GLOBAL, "fontDepot", std::any(fonts));
 }
 
 } // namespace gorvix

@@ -12,12 +12,11 @@ class UIContext;
 namespace gorvix {
 
 /// What the menu screens read from the packaged data when they are made: numbers and picture
-/// files of the resource bundle "assets" (data/bundle.json) and the screens' style sheet
+/// files of the resource bundle "assets" and the screens' style sheet
 /// (data/styles.json), put into the stage's style table once, its bitmap-font styles naming the
 /// run's shared fonts.
 class ScreenResources {
 public:
-    static constexpr const char* BUNDLE_FILE = "data/bundle.json";
     static constexpr const char* STYLES_FILE = "data/styles.json";
     static constexpr const char* FONT_DEPOT = "BitmapFonts";
 

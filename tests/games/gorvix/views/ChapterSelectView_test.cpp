@@ -10,6 +10,8 @@
 #include "platform/ui/MovieClip.h"
 #include "support/MenuAppBed.h"
 
+#include <SDL.h>
+
 using gorvix::ChapterSelectView;
 using gorvix::ViewCommand;
 using menutest::RecordingView;
@@ -164,4 +166,29 @@ TEST_F(ChapterSelect, ShowChapterCentresItsSignAtTheNextActivation) {
     view = activeAs<ChapterSelectView>();
     viewport = dynamic_cast<platform::Group*>(view->contentGroup()->parent());
     EXPECT_DOUBLE_EQ(viewport->verticalScrollPosition(), 0);
+}
+
+TEST_F(ChapterSelect, AfterTheBackgroundTheSignsStillRespondAndNothingScrolls) {
+    start(platform::viewClass<RecordingView>("Below"));
+    open();
+    auto window = [this](Uint8 event) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = event;
+        SDL_PushEvent(&e);
+        runtime->runTurn();
+    };
+    auto* viewport = dynamic_cast<platform::Group*>(view->contentGroup()->parent());
+    ASSERT_NE(viewport, nullptr);
+    window(SDL_WINDOWEVENT_MINIMIZED);
+    window(SDL_WINDOWEVENT_RESTORED);
+    frames(2);
+    ASSERT_EQ(activeAs<ChapterSelectView>(), view);
+    EXPECT_DOUBLE_EQ(viewport->verticalScrollPosition(), 0);
+    platform::MovieClip* first = view->sign(0);
+    press(first);
+    EXPECT_EQ(first->currentLabel(), "unlocked_down");
+    releaseOn(first);
+    frames(3);
+    EXPECT_NE(activeAs<gorvix::LevelSelectView>(), nullptr);
 }

@@ -2,9 +2,11 @@
 // it makes of the objects the game screen leaves.
 #include "games/gorvix/views/LevelSelectView.h"
 
+#include "games/gorvix/components/TotalScoreDisplay.h"
 #include "games/gorvix/components/levels/LevelDisplay.h"
 #include "games/gorvix/data/ILevel.h"
 #include "games/gorvix/views/ViewData.h"
+#include "mobile/components/Pager.h"
 #include "mobile/components/Scroller.h"
 #include "mobile/gameEngines/sound/ISoundPlayer.h"
 #include "platform/ui/DataGroup.h"
@@ -71,6 +73,10 @@ TEST_F(LevelSelect, LaysOutTitleStripAndPagesAt800x480) {
     ASSERT_EQ(view->pages().size(), 2u);
     EXPECT_EQ(view->pages()[0].levels[0].label, "21");
     EXPECT_EQ(view->totalScore(), gameData().readTotalCompasses(1));
+    EXPECT_EQ(view->totalScoreDisplay()->value(),
+              (std::vector<std::uint32_t>{view->totalScore()[0], view->totalScore()[1]}));
+    EXPECT_EQ(view->pager()->numPages(), 2u);
+    EXPECT_DOUBLE_EQ(view->pager()->y(), view->layoutNumbers().pagerY);
     // The second page starts one page step to the right.
     ASSERT_NE(tile(1, 0), nullptr);
     EXPECT_NEAR(view->dataGroup()->rendererAt(1)->x(), 689, 1);
@@ -163,6 +169,7 @@ TEST_F(LevelSelect, ShowLevelScrollsToItsPageOnTheNextFrame) {
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->showLevel(), 0);
     EXPECT_EQ(view->pagerValue(), 1) << "page number 2";
+    EXPECT_EQ(view->pager()->value(), 1);
     EXPECT_NEAR(view->list()->horizontalScrollPosition(), 689, 1);
 
     RecordingView::returns = ViewCommand::showLevel(0);

@@ -22,6 +22,7 @@ platform::Image* LayeredSkin::addBackground(const std::string& picture) {
 
 platform::Group* LayeredSkin::addContentGroup() {
     m_contentGroup = addLayer(std::make_unique<platform::Group>());
+    m_contentGroup->setName("contentGroup");
     m_contentGroup->setPercentWidth(100);
     m_contentGroup->setPercentHeight(100);
     registerPart("contentGroup", m_contentGroup);
