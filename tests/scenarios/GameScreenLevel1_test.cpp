@@ -5,9 +5,11 @@
 #include "games/gorvix/data/ILevel.h"
 #include "games/gorvix/model/MyWorld.h"
 #include "games/gorvix/model/Player.h"
+#include "games/gorvix/views/GameScreenHud.h"
 #include "games/gorvix/views/HowToPlayView.h"
 #include "games/gorvix/views/PlayWorld.h"
 #include "platform/display/KeyboardEvent.h"
+#include "platform/ui/Button.h"
 #include "support/GameScreenBed.h"
 #include "support/StorageTestDir.h"
 
@@ -32,6 +34,32 @@ std::uint32_t keyFor(char move) {
     default:
         return K::DOWN;
     }
+}
+
+/// Plays a level's reference solution with key presses: each step is a press held for one
+/// frame, then released, then frames until the dog stands still.
+void playSolution(GameScreenBed& bed, MyWorld& world, const std::string& level) {
+    std::string moves =
+        testsupport::StorageTestDir::readFile(std::filesystem::path(GORVIX_SOURCE_ASSETS) /
+                                              "../tools/levels/solutions" / (level + ".moves"));
+    std::istringstream in(moves);
+    std::string token;
+    auto dogStill = [&] {
+        const auto& dog = world.playerController().player();
+        return !dog || dog->isDisposed() || !dog->isInMotion();
+    };
+    while (in >> token && world.gameState() == "playing") {
+        int count = token.size() > 1 ? std::stoi(token.substr(1)) : 1;
+        for (int i = 0; i < count && world.gameState() == "playing"; ++i) {
+            bed.h.stage.keyDown(keyFor(token[0]));
+            bed.frame();
+            bed.h.stage.keyUp(keyFor(token[0]));
+            for (int s = 0; s < 120 && !dogStill() && world.gameState() == "playing"; ++s)
+                bed.frame();
+        }
+    }
+    for (int s = 0; s < 600 && world.gameState() == "playing"; ++s)
+        bed.frame();
 }
 
 /// Records what the level-complete screen is opened with.
@@ -70,26 +98,7 @@ TEST(GameScreenScenario, Level1IsWonWithKeysAndRecorded) {
     EXPECT_EQ(screen->currentState(), "game");
     EXPECT_EQ(Helper::LastLevelData().value_or(nullptr)["score"], -1);
 
-    std::string moves = testsupport::StorageTestDir::readFile(
-        std::filesystem::path(GORVIX_SOURCE_ASSETS) / "../tools/levels/solutions/level_01.moves");
-    std::istringstream in(moves);
-    std::string token;
-    auto dogStill = [&] {
-        const auto& dog = world.playerController().player();
-        return !dog || dog->isDisposed() || !dog->isInMotion();
-    };
-    while (in >> token && world.gameState() == "playing") {
-        int count = token.size() > 1 ? std::stoi(token.substr(1)) : 1;
-        for (int i = 0; i < count && world.gameState() == "playing"; ++i) {
-            bed.h.stage.keyDown(keyFor(token[0]));
-            bed.frame();
-            bed.h.stage.keyUp(keyFor(token[0]));
-            for (int s = 0; s < 120 && !dogStill() && world.gameState() == "playing"; ++s)
-                bed.frame();
-        }
-    }
-    for (int s = 0; s < 600 && world.gameState() == "playing"; ++s)
-        bed.frame();
+    playSolution(bed, world, "level_01");
     ASSERT_EQ(world.gameState(), "success");
     bed.frames(3);
 
@@ -113,6 +122,37 @@ TEST(GameScreenScenario, Level1IsWonWithKeysAndRecorded) {
     auto last = Helper::LastLevelData().value_or(nullptr);
     EXPECT_EQ(last["level"], "level_01");
     EXPECT_EQ(last["stars"], 3);
+}
+
+TEST(GameScreenScenario, NextFromTheLevelCompleteScreenStartsLevel2OnTheSameScreen) {
+    GameScreenBed bed; // the stand-in level-complete screen, and level 1 without its tutorial
+    GameScreenDataPtr data = bed.open(0, 0, 0);
+    GameScreenView* screen = bed.screen();
+    ASSERT_NE(screen, nullptr);
+    MyWorld& world = screen->world().world();
+    playSolution(bed, world, "level_01");
+    ASSERT_EQ(world.gameState(), "success");
+    bed.frames(3);
+    ASSERT_EQ(bed.nav->activeView()->name(), "LevelCompleteView");
+
+    platform::View* complete = bed.nav->activeView();
+    for (int i = 0; i < complete->numChildren(); ++i)
+        if (auto* b = dynamic_cast<platform::Button*>(complete->getChildAt(i));
+            b && b->label() == "Next") {
+            platform::Rect r = b->getBounds(&bed.h.stage);
+            bed.h.tap(r.x + r.width / 2, r.y + r.height / 2);
+        }
+    bed.frames(4);
+    ASSERT_EQ(bed.nav->activeView(), screen) << "the same screen goes on";
+    EXPECT_EQ(data->levelIndex, 1u);
+    EXPECT_EQ(data->globalIndex, 1u);
+    EXPECT_EQ(world.gameState(), "playing");
+    EXPECT_EQ(screen->hud().levelText(), "2");
+    playSolution(bed, world, "level_02");
+    EXPECT_EQ(world.gameState(), "success");
+    bed.frames(3);
+    EXPECT_EQ(bed.data.onDisk("level_02").value_or(nullptr)["stats"]["stars"], 3);
+    EXPECT_EQ(bed.data.onDisk("level_03").value_or(nullptr)["lock"], false);
 }
 
 } // namespace
