@@ -5,6 +5,7 @@
 #include "games/gorvix/views/ControlsOptionsView.h"
 #include "games/gorvix/views/CreditsView.h"
 #include "games/gorvix/views/SettingsView.h"
+#include "platform/display/KeyboardEvent.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/MovieClip.h"
 #include "platform/ui/PopUpManager.h"
@@ -88,6 +89,21 @@ TEST_F(SettingsFixture, ButtonsLeadToCreditsControlsAndTheOffer) {
     bed.tapOn(*view->adfreeButton());
     EXPECT_EQ(log.count("click: Ad-free-version - Settings"), 1);
     EXPECT_NE(dynamic_cast<AdsFreeVersionPopup*>(bed.ui().popUps().topModalPopUp()), nullptr);
+}
+
+TEST_F(SettingsFixture, BackOnTheOfferClosesItAndTheScreenStays) {
+    open(true, true);
+    bed.tapOn(*view->adfreeButton());
+    ASSERT_EQ(bed.ui().popUps().modalCount(), 1);
+    bed.stage().keyDown(platform::Keyboard::BACK);
+    bed.stage().keyUp(platform::Keyboard::BACK);
+    bed.frames(2);
+    EXPECT_EQ(bed.ui().popUps().modalCount(), 0);
+    EXPECT_EQ(bed.top(), view) << "the settings screen was not popped";
+    bed.stage().keyDown(platform::Keyboard::BACK);
+    bed.stage().keyUp(platform::Keyboard::BACK);
+    bed.frames(2);
+    EXPECT_NE(bed.top(), view) << "with no popup, Back leaves the screen";
 }
 
 TEST_F(SettingsFixture, TheBeeSitsBeneathAndPlaysOnce) {
