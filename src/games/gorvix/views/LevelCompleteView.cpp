@@ -11,6 +11,7 @@
 #include "games/gorvix/stats/LevelStats.h"
 #include "games/gorvix/views/EndScreenKit.h"
 #include "games/gorvix/views/ScreenResources.h"
+#include "games/gorvix/views/skins/LevelCompleteSkin.h"
 #include "mobile/components/spriteSheet/BitmapNumericText.h"
 #include "mobile/components/spriteSheet/SpriteSheet.h"
 #include "mobile/components/spriteSheet/SpriteSheetData.h"
@@ -72,6 +73,7 @@ LevelCompleteView::LevelCompleteView()
     setName(NAME);
     setTitle(TITLE);
     setActionBarVisible(false);
+    setSkinClass({"LevelCompleteSkin", [] { return std::make_unique<LevelCompleteSkin>(); }});
     addState(STATE_NORMAL);
     addState(STATE_BUTTONS, {EndScreenKit::showing([this](bool on) {
                  if (m_buttonsBox)
@@ -156,11 +158,6 @@ void LevelCompleteView::createChildren() {
         part->setFrame(m_sheet ? frame : std::string());
         return part;
     };
-
-    m_background = addChild(std::make_unique<platform::Image>());
-    m_background->setName("background");
-    m_background->setSource(std::string("LavaBackground"));
-    m_background->setScaleMode(platform::Image::ScaleMode::Zoom);
 
     m_milestonesBox = addChild(std::make_unique<platform::Group>());
     m_milestonesBox->setName("milestonesBox");
@@ -265,9 +262,8 @@ void LevelCompleteView::onCreationComplete() {
             clip->setScaleY(ratioX());
             clip->setLastFrameCallback([this] { onBeeComplete(); });
             clip->stop();
-            m_bee = addChildAt(std::move(clip), 0);
-            // Beneath everything but the backdrop.
-            setChildIndex(m_background, 0);
+            // Beneath every other element of the screen, over the skin's lava.
+            m_bee = addChildAt(std::move(clip), skin() ? getChildIndex(skin()) + 1 : 0);
         }
     }
     buildEffects();
@@ -351,8 +347,6 @@ void LevelCompleteView::updateDisplayList(double width, double height) {
     graphics().drawRect(0, 0, width, height);
     graphics().endFill();
     const double rm = ratioMin();
-    m_background->setActualSize(width, height);
-    m_background->setPosition(0, 0);
 
     EndScreenKit::fitToContent(m_milestonesBox);
     if (m_milestones) {

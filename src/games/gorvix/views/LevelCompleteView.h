@@ -163,7 +163,6 @@ private:
 
     std::shared_ptr<mobile::SpriteSheetData> m_sheet;
     std::unique_ptr<platform::ClipLibrary> m_clips;
-    platform::Image* m_background = nullptr;
     platform::Group* m_milestonesBox = nullptr;
     BitmapMilestone* m_milestones = nullptr;
     platform::Group* m_pointsBox = nullptr;
