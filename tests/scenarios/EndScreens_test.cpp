@@ -8,11 +8,11 @@
 #include "games/gorvix/data/IGameData.h"
 #include "games/gorvix/data/ILevel.h"
 #include "games/gorvix/data/IViewAwareLevel.h"
+#include "games/gorvix/data/SoundMap.h"
 #include "games/gorvix/model/MyWorld.h"
 #include "games/gorvix/model/Player.h"
 #include "games/gorvix/resources/GorvixGlobals.h"
 #include "games/gorvix/stats/LevelStats.h"
-#include "games/gorvix/views/EndScreenKit.h"
 #include "games/gorvix/views/FinalScreenView.h"
 #include "games/gorvix/views/GameScreenView.h"
 #include "games/gorvix/views/LevelCompleteView.h"
@@ -78,10 +78,6 @@ protected:
         appOptions.services.seed = 1;
         app = std::make_unique<GorvixApp>(*runtime, std::move(appOptions));
         frames(3);
-        EndScreenKit::registerViews(*nav());
-        if (!nav()->findViewClass(GameScreenView::NAME))
-            nav()->registerViewClass(GameScreenView::viewClass(
-                GameScreenServices::from(app->services(), app->injector())));
     }
     void TearDown() override {
         app.reset();
@@ -161,6 +157,7 @@ TEST_F(EndScreensScenario, WinCountUpNextAndPlayTheNextLevel) {
     LevelCompleteView* done = levelComplete();
     ASSERT_NE(done, nullptr);
     EXPECT_EQ(done->level(), &gameData().chapter(0).level(0));
+    EXPECT_TRUE(app->application().currentMusic().empty()) << "no music on this screen";
     EXPECT_FALSE(done->buttonsBox()->visible());
 
     std::vector<std::int32_t> totals;
@@ -212,6 +209,7 @@ TEST_F(EndScreensScenario, PauseAndResume) {
     ASSERT_TRUE(
         waitFor([&] { return (pause = dynamic_cast<PauseView*>(active())) != nullptr; }, 10));
     EXPECT_NE(pause->capture(), nullptr) << "the frozen game shows behind the curtain";
+    EXPECT_EQ(app->application().currentMusic(), SoundMap::bubbles);
     ASSERT_TRUE(waitFor([&] { return pause->buttonsContainer()->visible(); }, 120));
     frames(120);
     tap(*pause->resumeButton());
@@ -236,6 +234,7 @@ TEST_F(EndScreensScenario, TheLastLevelEndsOnTheFinalScreen) {
     tap(*done->nextButton());
     ASSERT_TRUE(waitFor([&] { return dynamic_cast<FinalScreenView*>(active()) != nullptr; }, 30));
     frames(5);
+    EXPECT_EQ(app->application().currentMusic(), SoundMap::theme);
     tap(*active());
     ASSERT_TRUE(waitFor([&] { return nav()->length() == 1; }, 30));
     EXPECT_EQ(game(), nullptr);

@@ -6,7 +6,6 @@
 #include "games/gorvix/data/IChapter.h"
 #include "games/gorvix/data/IGameData.h"
 #include "games/gorvix/data/ILevel.h"
-#include "games/gorvix/views/EndScreenKit.h"
 #include "games/gorvix/views/FinalScreenView.h"
 #include "games/gorvix/views/GameScreenLogic.h"
 #include "games/gorvix/views/GameScreenView.h"
@@ -47,13 +46,7 @@ GorvixApp& startApp(snap::SceneContext& ctx) {
     snap->app = std::make_unique<GorvixApp>(ctx.runtime, std::move(options));
     ctx.keep = snap;
     ctx.runtime.stepFrames(2);
-    GorvixApp& app = *snap->app;
-    platform::ViewNavigator& nav = *app.navigator();
-    EndScreenKit::registerViews(nav);
-    if (!nav.findViewClass(GameScreenView::NAME))
-        nav.registerViewClass(
-            GameScreenView::viewClass(GameScreenServices::from(app.services(), app.injector())));
-    return app;
+    return *snap->app;
 }
 
 /// The game screen's data for a level by its number in the game.
