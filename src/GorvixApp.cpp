@@ -5,6 +5,7 @@
 #include "games/gorvix/views/EndScreenKit.h"
 #include "games/gorvix/views/GameScreenView.h"
 #include "games/gorvix/views/MainMenuView.h"
+#include "games/gorvix/views/SettingsView.h"
 #include "mobile/incentives/IncentivesView.h"
 #include "mobile/lib/PictureLibrary.h"
 #include "mobile/util/QVEvents.h"
@@ -67,6 +68,7 @@ void GorvixApp::registerScreens() {
     nav->registerViewClass(gorvix::GameScreenView::viewClass(
         gorvix::GameScreenServices::from(*m_services, *m_injector)));
     gorvix::EndScreenKit::registerViews(*nav);
+    nav->registerViewClass(platform::viewClass<gorvix::SettingsView>("SettingsView"));
 }
 
 void GorvixApp::setUpLooks() {

@@ -25,6 +25,7 @@
 #include "platform/display/Stage.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Group.h"
+#include "platform/ui/MovieClip.h"
 #include "platform/ui/ViewNavigator.h"
 #include "support/StorageTestDir.h"
 
@@ -212,6 +213,27 @@ TEST_F(EndScreensScenario, PauseAndResume) {
     EXPECT_EQ(app->application().currentMusic(), SoundMap::bubbles);
     ASSERT_TRUE(waitFor([&] { return pause->buttonsContainer()->visible(); }, 120));
     frames(120);
+
+    // Through the settings and back: the screen is built again, without the released picture,
+    // and plays its curtain again, over the same music.
+    tap(*pause->settingsButton());
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return active()->name() == "SettingsView" ||
+                   dynamic_cast<PauseView*>(active()) == nullptr;
+        },
+        10));
+    EXPECT_EQ(dynamic_cast<PauseView*>(active()), nullptr) << "the settings screen is on top";
+    key(platform::Keyboard::BACK);
+    ASSERT_TRUE(
+        waitFor([&] { return (pause = dynamic_cast<PauseView*>(active())) != nullptr; }, 10));
+    EXPECT_EQ(pause->capture(), nullptr);
+    ASSERT_NE(pause->backAnimation(), nullptr);
+    EXPECT_TRUE(pause->backAnimation()->isPlaying());
+    ASSERT_TRUE(waitFor([&] { return pause->buttonsContainer()->visible(); }, 120));
+    EXPECT_EQ(app->application().currentMusic(), SoundMap::bubbles);
+    frames(60);
+
     tap(*pause->resumeButton());
     ASSERT_TRUE(waitFor([&] { return playing(); }, 60));
     EXPECT_EQ(game()->world().timeLeft(), timeLeft) << "the countdown stood still while paused";

@@ -8,6 +8,7 @@
 #include "platform/ui/Group.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/MovieClip.h"
+#include "platform/ui/PopUpManager.h"
 #include "support/EndScreensTestBed.h"
 
 #include <gtest/gtest.h>
@@ -194,6 +195,15 @@ TEST_F(Screens, FailReturnObjects) {
         else
             EXPECT_FALSE(bed.returns.back().has_value()) << c.how;
     }
+}
+
+TEST_F(Screens, TheAdFreeButtonsOpenTheAdFreePopupOverTheScreen) {
+    PauseView* pause = openPause(nullptr);
+    curtain();
+    bed.tapOn(*pause->adfreeButton());
+    bed.frames(2);
+    EXPECT_EQ(bed.h->ui->popUps().modalCount(), 1);
+    EXPECT_EQ(bed.active(), pause) << "the screen stays under the popup";
 }
 
 } // namespace
