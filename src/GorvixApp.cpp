@@ -5,6 +5,7 @@
 #include "games/gorvix/views/ChapterSelectView.h"
 #include "games/gorvix/views/ControlsOptionsView.h"
 #include "games/gorvix/views/CreditsView.h"
+#include "games/gorvix/views/EndScreenKit.h"
 #include "games/gorvix/views/GameScreenView.h"
 #include "games/gorvix/views/HowToPlayView.h"
 #include "games/gorvix/views/LevelSelectView.h"
@@ -86,6 +87,8 @@ void GorvixApp::registerScreens() {
     nav->registerViewClass(platform::viewClass<gorvix::ChapterSelectView>("ChapterSelectView"));
     nav->registerViewClass(platform::viewClass<gorvix::LevelSelectView>("LevelSelectView"));
     nav->registerViewClass(platform::viewClass<mobile::IncentivesView>("IncentivesView"));
+    // Pause, level complete, level failed and the final picture.
+    gorvix::EndScreenKit::registerViews(*nav);
 }
 
 void GorvixApp::setUpLooks() {
