@@ -513,3 +513,29 @@ TEST(MyWorld, FloatingNumbersShowInTheScoreFontsGreen) {
     EXPECT_GT(green, 0);
     EXPECT_EQ(redOrBlue, 0);
 }
+
+TEST(MyWorld, TheBackgroundShapeDrawsOnlyWhatTheLevelHas) {
+    // Without a picture nothing is drawn inside the maze; without an unbreakable wall (sand,
+    // breakable walls and crystals do not count) there is no border around it.
+    struct Case {
+        std::vector<std::string> rows;
+        std::string background;
+        std::size_t rects;
+    };
+    for (const Case& c : {Case{{"..%", "1.!"}, "", 0}, Case{{"..%", "1.!"}, "bg_orange", 1},
+                          Case{{"..#", "1.!"}, "", 4}, Case{{"..#", "1.!"}, "bg_orange", 5},
+                          Case{{"..#", "1.!"}, "no/such", 4}}) {
+        WorldTestBed bed;
+        bed.build(c.rows, 55, 182, 170);
+        bed.params->background = c.background;
+        bed.world.done();
+        bed.world.init(bed.params);
+        bed.world.buildLevel();
+        platform::Shape* back = bed.view().background();
+        ASSERT_TRUE(back);
+        std::size_t rects = 0;
+        for (const auto& cmd : back->graphics().commands())
+            rects += std::holds_alternative<platform::Graphics::DrawRect>(cmd);
+        EXPECT_EQ(rects, c.rects) << c.rows[0] << " " << c.background;
+    }
+}
