@@ -121,6 +121,9 @@ TEST_F(ControlsFixture, ASwipeEndsOnThePageShownMost) {
 
 TEST_F(ControlsFixture, TheDecorationSwingsWithATwoSecondPeriod) {
     open(2);
+    int announced = 0;
+    view->addEventListener(ControlsOptionsView::CURRENT_OFFSET_CHANGE,
+                           [&](platform::Event&) { ++announced; });
     bed.frame();
     double t0 = bed.h->clock.exactNowMs();
     bed.frames(30); // half a second
@@ -128,6 +131,7 @@ TEST_F(ControlsFixture, TheDecorationSwingsWithATwoSecondPeriod) {
     // The swing began on the first frame the view saw, one frame before t0 at most.
     EXPECT_NEAR(view->currentOffset(), std::sin(std::numbers::pi * t / 1000), 0.06);
     EXPECT_GT(view->currentOffset(), 0.9);
+    EXPECT_EQ(announced, 31) << "the swing is bindable: each new value is announced";
     EXPECT_DOUBLE_EQ(view->myScale(), 0.5);
 }
 
