@@ -172,4 +172,35 @@ TEST_F(ControlsFixture, TheTailWagsOnTheTaillessDogAndSwaysWithTheSwing) {
     EXPECT_DOUBLE_EQ(body->x(), std::round((view->width() - body->width()) / 2));
 }
 
+TEST_F(ControlsFixture, EachPageShowsItsLayoutsPadsOnTheirSidesFromTheFirstFrame) {
+    struct Pad {
+        const char* picture;
+        bool left;
+    };
+    const std::vector<std::vector<Pad>> layouts = {
+        {{"Controller1", false}},
+        {{"Controller1", true}},
+        {{"SemicontrolH", true}, {"SemicontrolV", false}},
+        {{"SemicontrolH", false}, {"SemicontrolV", true}}};
+    bed.gameData().setController(1);
+    view = bed.push<ControlsOptionsView>();
+    ASSERT_NE(view, nullptr);
+    for (unsigned k = 0; k < layouts.size(); ++k) {
+        auto* page = dynamic_cast<platform::DisplayObjectContainer*>(view->controllers()[k]);
+        ASSERT_NE(page, nullptr);
+        EXPECT_DOUBLE_EQ(view->controllers()[k]->width(), view->width());
+        ASSERT_EQ(std::size_t(page->numChildren()), layouts[k].size()) << "page " << k;
+        for (const Pad& pad : layouts[k]) {
+            auto* image = dynamic_cast<platform::Image*>(page->getChildByName(pad.picture));
+            ASSERT_NE(image, nullptr) << pad.picture << " on page " << k;
+            EXPECT_GT(image->width(), 0);
+            if (pad.left)
+                EXPECT_DOUBLE_EQ(image->x(), 20) << pad.picture << " on page " << k;
+            else
+                EXPECT_DOUBLE_EQ(image->x() + image->width(), view->width() - 20)
+                    << pad.picture << " on page " << k;
+        }
+    }
+}
+
 } // namespace
