@@ -103,7 +103,8 @@ void ControlsOptionsView::createChildren() {
     UIContext* ctx = context();
     const double r = ratio();
     if (ctx)
-        m_myScale = DEF_SCALE / AssetsBundle::of(ctx).scaleDifference();
+        setProperty(m_myScale, DEF_SCALE / AssetsBundle::of(ctx).scaleDifference(),
+                    MY_SCALE_CHANGE);
 
     auto back = std::make_unique<Image>();
     back->setName("controlsBack");
@@ -321,8 +322,10 @@ void ControlsOptionsView::onFrame() {
         m_offsetStart = now;
         return;
     }
-    m_currentOffset = std::sin(std::numbers::pi * double(now - *m_offsetStart) / 1000);
-    invalidateDisplayList();
+    if (setProperty(m_currentOffset,
+                    std::sin(std::numbers::pi * double(now - *m_offsetStart) / 1000),
+                    CURRENT_OFFSET_CHANGE))
+        invalidateDisplayList();
 }
 
 } // namespace gorvix

@@ -37,6 +37,9 @@ public:
     static constexpr const char* TITLE = "ControllerOptionsView";
     static constexpr const char* VIEW_NAME = "Control Options";
     static constexpr unsigned PAGES = 4;
+    /// Announced when the swing or the pictures' scale takes another value.
+    static constexpr const char* CURRENT_OFFSET_CHANGE = "currentOffsetChange";
+    static constexpr const char* MY_SCALE_CHANGE = "myScaleChange";
     static constexpr double CONTROLLER_SCALE = 0.8;
     static constexpr double ACTIVE_PAGER_OFFSET = 0;
     static constexpr double INACTIVE_PAGER_OFFSET = 3;

@@ -121,6 +121,9 @@ TEST_F(ControlsFixture, ASwipeEndsOnThePageShownMost) {
 
 TEST_F(ControlsFixture, TheDecorationSwingsWithATwoSecondPeriod) {
     open(2);
+    int announced = 0;
+    view->addEventListener(ControlsOptionsView::CURRENT_OFFSET_CHANGE,
+                           [&](platform::Event&) { ++announced; });
     bed.frame();
     double t0 = bed.h->clock.exactNowMs();
     bed.frames(30); // half a second
@@ -128,6 +131,7 @@ TEST_F(ControlsFixture, TheDecorationSwingsWithATwoSecondPeriod) {
     // The swing began on the first frame the view saw, one frame before t0 at most.
     EXPECT_NEAR(view->currentOffset(), std::sin(std::numbers::pi * t / 1000), 0.06);
     EXPECT_GT(view->currentOffset(), 0.9);
+    EXPECT_EQ(announced, 31) << "the swing is bindable: each new value is announced";
     EXPECT_DOUBLE_EQ(view->myScale(), 0.5);
 }
 
@@ -166,6 +170,37 @@ TEST_F(ControlsFixture, TheTailWagsOnTheTaillessDogAndSwaysWithTheSwing) {
     EXPECT_NEAR(onTail.x, onBody.x, 1e-6);
     EXPECT_NEAR(onTail.y, onBody.y, 1e-6);
     EXPECT_DOUBLE_EQ(body->x(), std::round((view->width() - body->width()) / 2));
+}
+
+TEST_F(ControlsFixture, EachPageShowsItsLayoutsPadsOnTheirSidesFromTheFirstFrame) {
+    struct Pad {
+        const char* picture;
+        bool left;
+    };
+    const std::vector<std::vector<Pad>> layouts = {
+        {{"Controller1", false}},
+        {{"Controller1", true}},
+        {{"SemicontrolH", true}, {"SemicontrolV", false}},
+        {{"SemicontrolH", false}, {"SemicontrolV", true}}};
+    bed.gameData().setController(1);
+    view = bed.push<ControlsOptionsView>();
+    ASSERT_NE(view, nullptr);
+    for (unsigned k = 0; k < layouts.size(); ++k) {
+        auto* page = dynamic_cast<platform::DisplayObjectContainer*>(view->controllers()[k]);
+        ASSERT_NE(page, nullptr);
+        EXPECT_DOUBLE_EQ(view->controllers()[k]->width(), view->width());
+        ASSERT_EQ(std::size_t(page->numChildren()), layouts[k].size()) << "page " << k;
+        for (const Pad& pad : layouts[k]) {
+            auto* image = dynamic_cast<platform::Image*>(page->getChildByName(pad.picture));
+            ASSERT_NE(image, nullptr) << pad.picture << " on page " << k;
+            EXPECT_GT(image->width(), 0);
+            if (pad.left)
+                EXPECT_DOUBLE_EQ(image->x(), 20) << pad.picture << " on page " << k;
+            else
+                EXPECT_DOUBLE_EQ(image->x() + image->width(), view->width() - 20)
+                    << pad.picture << " on page " << k;
+        }
+    }
 }
 
 } // namespace
