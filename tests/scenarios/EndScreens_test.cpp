@@ -30,6 +30,7 @@
 #include "platform/ui/ViewNavigator.h"
 #include "support/StorageTestDir.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -101,6 +102,14 @@ protected:
         runtime->stage().keyDown(code);
         frames(1);
         runtime->stage().keyUp(code);
+    }
+    /// The window minimised or restored, as the system reports it.
+    void window(Uint8 event) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = event;
+        SDL_PushEvent(&e);
+        runtime->runTurn();
     }
     /// Frames until the condition holds, at most `limit`.
     template <class F> bool waitFor(F done, int limit = 600) {
@@ -246,6 +255,30 @@ TEST_F(EndScreensScenario, PauseAndResume) {
     tap(*pause->resumeButton());
     ASSERT_TRUE(waitFor([&] { return playing(); }, 60));
     EXPECT_EQ(game()->world().timeLeft(), timeLeft) << "the countdown stood still while paused";
+}
+
+// Back from the background onto a running level: whether a pause screen opened on the way
+// (as it does here) or the level runs on, a pause screen shows its buttons and resumes.
+TEST_F(EndScreensScenario, PauseAroundABackgroundReturnShowsItsButtons) {
+    openLevel(2);
+    frames(10);
+    window(SDL_WINDOWEVENT_MINIMIZED);
+    window(SDL_WINDOWEVENT_RESTORED);
+    frames(5);
+    for (int round = 0; round < 2; ++round) {
+        if (!dynamic_cast<PauseView*>(active())) {
+            ASSERT_TRUE(waitFor([&] { return playing(); }, 60)) << round;
+            key(platform::Keyboard::BACK);
+        }
+        PauseView* pause = nullptr;
+        ASSERT_TRUE(
+            waitFor([&] { return (pause = dynamic_cast<PauseView*>(active())) != nullptr; }, 10))
+            << round;
+        ASSERT_TRUE(waitFor([&] { return pause->buttonsContainer()->visible(); }, 120)) << round;
+        tap(*pause->resumeButton());
+        ASSERT_TRUE(waitFor([&] { return playing(); }, 60)) << round;
+        frames(10);
+    }
 }
 
 // Level 100, which names the final screen, is not shipped yet (the levels run to 49): the last

@@ -1,3 +1,4 @@
+#include "games/gorvix/views/LevelCompleteView.h"
 #include "games/gorvix/views/LevelFailView.h"
 #include "games/gorvix/views/PauseView.h"
 
@@ -204,6 +205,16 @@ TEST_F(Screens, TheAdFreeButtonsOpenTheAdFreePopupOverTheScreen) {
     bed.frames(2);
     EXPECT_EQ(bed.h->ui->popUps().modalCount(), 1);
     EXPECT_EQ(bed.active(), pause) << "the screen stays under the popup";
+}
+
+TEST_F(Screens, TheLevelCompleteAdFreeButtonOpensThePopupToo) {
+    auto* complete =
+        bed.open<LevelCompleteView>(LevelCompleteView::NAME, std::any(bed.winData(3, false)));
+    ASSERT_NE(complete, nullptr);
+    bed.tapOn(*complete->adfreeButton());
+    bed.frames(2);
+    EXPECT_EQ(bed.h->ui->popUps().modalCount(), 1);
+    EXPECT_EQ(bed.active(), complete);
 }
 
 } // namespace
