@@ -281,17 +281,13 @@ TEST_F(EndScreensScenario, PauseAroundABackgroundReturnShowsItsButtons) {
     }
 }
 
-// Level 100, which names the final screen, is not shipped yet (the levels run to 49): the last
-// shipped level is given the same closing screen and won by its own solution.
+// Level 100 names the final screen: won by its reference solution, Next shows the final picture.
 TEST_F(EndScreensScenario, TheLastLevelEndsOnTheFinalScreen) {
     auto* last = dynamic_cast<IViewAwareLevel*>(&gameData().chapter(4).level(19));
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(last->completeView(), "FinalScreenView");
-    auto* shipped = dynamic_cast<IViewAwareLevel*>(&gameData().chapter(2).level(8));
-    ASSERT_NE(shipped, nullptr);
-    shipped->setCompleteView(last->completeView());
-    openLevel(49);
-    playSolution(49);
+    openLevel(100);
+    playSolution(100);
     LevelCompleteView* done = levelComplete();
     ASSERT_NE(done, nullptr);
     ASSERT_TRUE(waitFor([&] { return done->buttonsBox()->visible(); }, 300));
