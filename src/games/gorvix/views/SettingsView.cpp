@@ -7,6 +7,7 @@
 #include "games/gorvix/views/ControlsOptionsView.h"
 #include "games/gorvix/views/CreditsView.h"
 #include "games/gorvix/views/DesignRatio.h"
+#include "games/gorvix/views/skins/GenericLavaSkin.h"
 #include "mobile/util/IScaler.h"
 #include "mobile/util/QVEvents.h"
 #include "platform/display/MouseEvent.h"
@@ -23,6 +24,7 @@ namespace gorvix {
 using namespace platform;
 
 SettingsView::SettingsView() {
+    setSkinClass(GenericLavaSkin::skinClass());
     setTitle(TITLE);
     setOverlayControls(true);
     addEventListener(View::VIEW_ACTIVATE, [this](Event& e) {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "games/gorvix/views/skins/LavaSkin.h"
+#include "platform/ui/StyleValue.h"
+
+#include <memory>
 
 namespace gorvix {
 
@@ -8,6 +11,11 @@ namespace gorvix {
 class GenericLavaSkin : public LavaSkin {
 public:
     std::string styleTypeName() const override { return "GenericLavaSkin"; }
+
+    /// The skin class a view names to wear this look.
+    static platform::ClassFactory skinClass() {
+        return {"GenericLavaSkin", [] { return std::make_unique<GenericLavaSkin>(); }};
+    }
 };
 
 } // namespace gorvix
