@@ -4,7 +4,6 @@
 #include "games/gorvix/resources/AssetsBundle.h"
 #include "games/gorvix/skins/ScreenButtonStyles.h"
 #include "games/gorvix/views/DesignRatio.h"
-#include "games/gorvix/views/skins/GenericLavaSkin.h"
 #include "mobile/components/Pager.h"
 #include "mobile/components/spriteSheet/AnimatedSpriteSheet.h"
 #include "mobile/components/spriteSheet/SpriteSheetData.h"
@@ -61,7 +60,6 @@ const std::vector<PadPlace>& padsOfLayout(unsigned layout) {
 } // namespace
 
 ControlsOptionsView::ControlsOptionsView() {
-    setSkinClass(GenericLavaSkin::skinClass());
     setTitle(TITLE);
     setOverlayControls(true);
     addEventListener(UIComponent::CREATION_COMPLETE, [this](Event& e) {

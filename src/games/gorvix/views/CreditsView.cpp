@@ -1,6 +1,5 @@
 #include "games/gorvix/views/CreditsView.h"
 
-#include "games/gorvix/views/skins/GenericLavaSkin.h"
 #include "mobile/events/StageEvent.h"
 #include "mobile/util/IScaler.h"
 #include "mobile/util/QVEvents.h"
@@ -23,7 +22,6 @@ constexpr double WINDOW_W = 560, WINDOW_H = 300, FRAME_W = 600, FRAME_H = 340, W
 } // namespace
 
 CreditsView::CreditsView() {
-    setSkinClass(GenericLavaSkin::skinClass());
     setTitle(TITLE);
     setOverlayControls(true);
 }

@@ -3,7 +3,6 @@
 #include "games/gorvix/resources/AssetsBundle.h"
 #include "games/gorvix/resources/GorvixGlobals.h"
 #include "games/gorvix/skins/ScreenButtonStyles.h"
-#include "games/gorvix/views/skins/GenericLavaSkin.h"
 #include "mobile/util/QVEvents.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
@@ -22,7 +21,6 @@ namespace gorvix {
 using namespace platform;
 
 HowToPlayView::HowToPlayView() {
-    setSkinClass(GenericLavaSkin::skinClass());
     setTitle(TITLE);
     setOverlayControls(true);
     addEventListener(View::VIEW_ACTIVATE, [this](Event& e) {

@@ -7,7 +7,8 @@
 
 namespace gorvix {
 
-/// The lava look of any view whose style names it (settings, controls, how to play, credits).
+/// The lava look of any view whose style names it (the settings screen; the other menu screens
+/// cover the lava with pictures of their own).
 class GenericLavaSkin : public LavaSkin {
 public:
     std::string styleTypeName() const override { return "GenericLavaSkin"; }

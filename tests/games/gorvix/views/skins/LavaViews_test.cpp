@@ -1,9 +1,7 @@
-// The menu screens without a look of their own stand on the lava: their content sits over the
-// bubbles, which run while the screen is shown and are let go when it leaves.
+// The settings screen stands on the lava: its content sits over the bubbles, which run while the
+// screen is shown and are let go when it leaves. (Controls, credits and how-to-play cover the
+// whole screen with pictures of their own, so bubbles there would run unseen.)
 #include "games/gorvix/components/LavaBubblesGroup.h"
-#include "games/gorvix/views/ControlsOptionsView.h"
-#include "games/gorvix/views/CreditsView.h"
-#include "games/gorvix/views/HowToPlayView.h"
 #include "games/gorvix/views/SettingsView.h"
 #include "games/gorvix/views/skins/GenericLavaSkin.h"
 #include "support/MenuAppBed.h"
@@ -17,9 +15,6 @@ class LavaViewsTest : public menutest::MenuApp {};
 TEST_F(LavaViewsTest, EachScreenWearsTheLavaAndRunsItsBubblesWhileShown) {
     const std::vector<platform::ViewClass> screens = {
         platform::viewClass<gorvix::SettingsView>("SettingsView"),
-        platform::viewClass<gorvix::ControlsOptionsView>("ControlsOptionsView"),
-        platform::viewClass<gorvix::CreditsView>("CreditsView"),
-        platform::viewClass<gorvix::HowToPlayView>("HowToPlayView"),
     };
     start(platform::viewClass<menutest::RecordingView>("Below"));
     for (const auto& screen : screens) {
