@@ -14,7 +14,7 @@
 #include "platform/app/Runtime.h"
 #include "platform/storage/PackagedFiles.h"
 #include "platform/ui/ViewNavigator.h"
-#include "snap/SceneRegistry.h"
+#include "snap/SnapApp.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -23,31 +23,6 @@
 using namespace gorvix;
 
 namespace {
-
-struct EndSnapApp {
-    std::filesystem::path data;
-    std::unique_ptr<GorvixApp> app;
-    ~EndSnapApp() {
-        app.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(data, ec);
-    }
-};
-
-GorvixApp& startApp(snap::SceneContext& ctx) {
-    auto snap = std::make_shared<EndSnapApp>();
-    std::string pattern = (std::filesystem::temp_directory_path() / "gorvix-snap-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot make a scratch folder");
-    snap->data = pattern;
-    GorvixApp::Options options;
-    options.services.dataDir = snap->data;
-    options.services.seed = 1;
-    snap->app = std::make_unique<GorvixApp>(ctx.runtime, std::move(options));
-    ctx.keep = snap;
-    ctx.runtime.stepFrames(2);
-    return *snap->app;
-}
 
 /// The game screen's data for a level by its number in the game.
 GameScreenDataPtr levelData(IGameData& gameData, std::uint32_t number) {
@@ -85,7 +60,7 @@ std::uint32_t numberArg(const snap::SceneContext& ctx, std::size_t i, std::uint3
 
 GORVIX_SNAP_SCENE(levelComplete, "level-complete",
                   "the level-complete screen (args: level number, 1 for a new record)") {
-    GorvixApp& app = startApp(ctx);
+    GorvixApp& app = snap::startSnapApp(ctx);
     IGameData& gameData = app.injector().get<IGameData>();
     GameScreenDataPtr d = levelData(gameData, numberArg(ctx, 0, 5));
     ILevel& level = d->chapter->level(d->levelIndex);
@@ -99,7 +74,7 @@ GORVIX_SNAP_SCENE(levelComplete, "level-complete",
 }
 
 GORVIX_SNAP_SCENE(pauseScreen, "pause", "the pause screen over a level being played") {
-    GorvixApp& app = startApp(ctx);
+    GorvixApp& app = snap::startSnapApp(ctx);
     IGameData& gameData = app.injector().get<IGameData>();
     app.navigator()->pushView(*app.navigator()->findViewClass(GameScreenView::NAME),
                               levelData(gameData, numberArg(ctx, 0, 1)));
@@ -113,14 +88,14 @@ GORVIX_SNAP_SCENE(pauseScreen, "pause", "the pause screen over a level being pla
 }
 
 GORVIX_SNAP_SCENE(levelFail, "level-fail", "the level-failed screen") {
-    GorvixApp& app = startApp(ctx);
+    GorvixApp& app = snap::startSnapApp(ctx);
     IGameData& gameData = app.injector().get<IGameData>();
     app.navigator()->pushView(*app.navigator()->findViewClass(LevelFailView::NAME),
                               std::any(LevelData{&gameData.chapter(0).level(0)}));
 }
 
 GORVIX_SNAP_SCENE(finalScreen, "final", "the closing picture after the last level") {
-    GorvixApp& app = startApp(ctx);
+    GorvixApp& app = snap::startSnapApp(ctx);
     IGameData& gameData = app.injector().get<IGameData>();
     app.navigator()->pushView(*app.navigator()->findViewClass(FinalScreenView::NAME),
                               std::any(LevelData{&gameData.chapter(4).level(19)}));

@@ -1,28 +1,13 @@
 #pragma once
 
+#include "platform/display/Geometry.h"
+
 namespace mobile {
 
-/// A point or a vector; in cells or in view pixels depending on who holds it.
-struct Point {
-    double x = 0;
-    double y = 0;
-
-    bool operator==(const Point&) const = default;
-};
-
-/// An axis-aligned rectangle; in cells or in view pixels depending on who holds it.
-struct Rect {
-    double x = 0;
-    double y = 0;
-    double width = 0;
-    double height = 0;
-
-    double left() const { return x; }
-    double top() const { return y; }
-    double right() const { return x + width; }
-    double bottom() const { return y + height; }
-    bool operator==(const Rect&) const = default;
-};
+/// Points (or vectors) and axis-aligned rectangles, in cells or in view pixels depending on
+/// who holds them: the display layer's own, so the maze view hands them on as they are.
+using Point = platform::Point;
+using Rect = platform::Rect;
 
 /// Point and rectangle arithmetic shared by the engine and the game, kept in one place so that
 /// every piece measures the maze the same way.

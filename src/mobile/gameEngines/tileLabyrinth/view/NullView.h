@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mobile/gameEngines/tileLabyrinth/view/IView.h"
+#include "mobile/gameEngines/tileLabyrinth/view/VisualList.h"
 
 #include <cstddef>
 #include <memory>
@@ -24,22 +25,17 @@ public:
     const Rect& viewRect() const { return m_viewRect; }
     unsigned planes() const { return m_planes; }
     /// Live visuals, in registration order.
-    std::vector<std::shared_ptr<IVisual>> visuals() const;
-    bool hasVisual(const IVisual* visual) const;
+    std::vector<std::shared_ptr<IVisual>> visuals() const { return m_visuals.live(); }
+    bool hasVisual(const IVisual* visual) const { return m_visuals.contains(visual); }
     int debugPlaneRequests() const { return m_debugPlaneRequests; }
     int frames() const { return m_frames; }
     bool paused() const { return m_paused; }
 
 private:
-    void compact();
-
     IViewContainer* m_container = nullptr;
     Rect m_viewRect;
     unsigned m_planes = 0;
-    // Removed entries become null while a pass runs and are swept after it.
-    std::vector<std::shared_ptr<IVisual>> m_visuals;
-    int m_passDepth = 0;
-    bool m_holes = false;
+    VisualList m_visuals;
     int m_debugPlaneRequests = 0;
     int m_frames = 0;
     bool m_paused = false;

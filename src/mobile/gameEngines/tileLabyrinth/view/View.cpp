@@ -33,13 +33,11 @@ void View::init(IViewContainer* container, const Rect& mazeRect, unsigned planes
             plane->setMouseEnabled(false);
             m_planes.push_back(plane);
         }
-    m_visuals.clear();
-    m_holes = false;
+    m_visuals.takeAll();
 }
 
 void View::done() {
-    auto visuals = std::move(m_visuals);
-    m_visuals.clear();
+    auto visuals = m_visuals.takeAll();
     for (auto& visual : visuals)
         if (visual) {
             takeOffPlane(*visual);
@@ -92,7 +90,7 @@ void View::registerVisual(std::shared_ptr<IVisual> visual, double x, double y) {
         if (auto* display = dynamic_cast<IDisplayVisual*>(visual.get()))
             if (auto node = display->releaseDisplayNode())
                 plane->addChild(std::move(node));
-    m_visuals.push_back(std::move(visual));
+    m_visuals.add(std::move(visual));
 }
 
 void View::takeOffPlane(IVisual& visual) {
@@ -105,18 +103,7 @@ void View::takeOffPlane(IVisual& visual) {
 }
 
 void View::unregisterVisual(IVisual& visual) {
-    auto it = std::find_if(m_visuals.begin(), m_visuals.end(),
-                           [&](const auto& v) { return v.get() == &visual; });
-    std::shared_ptr<IVisual> keep;
-    if (it != m_visuals.end()) {
-        keep = *it;
-        if (m_passDepth > 0) {
-            it->reset();
-            m_holes = true;
-        } else {
-            m_visuals.erase(it);
-        }
-    }
+    std::shared_ptr<IVisual> keep = m_visuals.remove(visual);
     takeOffPlane(visual);
     visual.dispose();
 }
@@ -128,29 +115,7 @@ void View::togglePause(bool paused) {
 }
 
 void View::enterFrame(double time) {
-    ++m_passDepth;
-    for (std::size_t i = 0; i < m_visuals.size(); ++i) {
-        std::shared_ptr<IVisual> visual = m_visuals[i];
-        if (visual)
-            visual->enterFrame(time);
-    }
-    if (--m_passDepth == 0)
-        compact();
-}
-
-void View::compact() {
-    if (!m_holes)
-        return;
-    std::erase(m_visuals, nullptr);
-    m_holes = false;
-}
-
-std::vector<std::shared_ptr<IVisual>> View::visuals() const {
-    std::vector<std::shared_ptr<IVisual>> live;
-    for (const auto& v : m_visuals)
-        if (v)
-            live.push_back(v);
-    return live;
+    m_visuals.enterFrame(time);
 }
 
 } // namespace mobile

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mobile/gameEngines/tileLabyrinth/view/IView.h"
+#include "mobile/gameEngines/tileLabyrinth/view/VisualList.h"
 
 #include <memory>
 #include <vector>
@@ -51,11 +52,10 @@ public:
     /// Wall-clock milliseconds, for effects started between frames.
     double now() const;
     /// Live visuals, in registration order.
-    std::vector<std::shared_ptr<IVisual>> visuals() const;
+    std::vector<std::shared_ptr<IVisual>> visuals() const { return m_visuals.live(); }
 
 private:
     void takeOffPlane(IVisual& visual);
-    void compact();
 
     const platform::IClock& m_clock;
     std::unique_ptr<ISpriteSheetCache> m_cache;
@@ -65,10 +65,7 @@ private:
     std::vector<platform::Sprite*> m_planes;
     platform::Shape* m_background = nullptr;
     platform::Sprite* m_debugPlane = nullptr;
-    // Removed entries become null while a pass runs and are swept after it.
-    std::vector<std::shared_ptr<IVisual>> m_visuals;
-    int m_passDepth = 0;
-    bool m_holes = false;
+    VisualList m_visuals;
 };
 
 } // namespace mobile
