@@ -68,9 +68,7 @@ void World::done() {
     if (m_inFrame)
         throw std::logic_error("The world cannot be torn down inside its own frame: defer done()");
     stop();
-    std::vector<ObjectPtr> copy = m_objects;
-    for (const ObjectPtr& object : copy)
-        destroyObject(*object);
+    forEachObject([this](GameObject& object) { destroyObject(object); });
     m_objects.clear();
     m_activeObjects.clear();
     m_activeHoles = false;
@@ -135,10 +133,7 @@ void World::tileToViewRect(Rect& rect) const {
 
 void World::start() {
     m_currentTime = readClock();
-    std::vector<ObjectPtr> copy = m_objects;
-    for (const ObjectPtr& object : copy)
-        if (!object->isDisposed())
-            object->start();
+    forEachObject([](GameObject& object) { object.start(); });
     m_started = true;
     m_frameListener = platform::ScopedListener(m_frameTicker, platform::Event::ENTER_FRAME,
                                                [this](platform::Event&) { onEnterFrame(); });
@@ -155,10 +150,7 @@ void World::setPause(bool paused) {
     if (paused == m_paused)
         return;
     m_paused = paused;
-    std::vector<ObjectPtr> copy = m_objects;
-    for (const ObjectPtr& object : copy)
-        if (!object->isDisposed())
-            object->togglePause(paused);
+    forEachObject([paused](GameObject& object) { object.togglePause(paused); });
     if (m_view)
         m_view->togglePause(paused);
     onTogglePause();
@@ -264,7 +256,12 @@ void World::unregisterObject(GameObject& object) {
     std::shared_ptr<GameObject> keep;
     if (it != m_objects.end()) {
         keep = *it;
-        m_objects.erase(it);
+        if (m_objectWalks > 0) {
+            it->reset();
+            m_objectHoles = true;
+        } else {
+            m_objects.erase(it);
+        }
     }
     if (m_grid) {
         GameObject* raw = &object;
@@ -311,6 +308,11 @@ void World::removeFromActive(GameObject& object) {
     } else {
         m_activeObjects.erase(it);
     }
+}
+
+void World::compactObjects() const {
+    std::erase(m_objects, nullptr);
+    m_objectHoles = false;
 }
 
 void World::compactActive() {
