@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,18 +52,20 @@ struct ViewsTestBed : PopupsTestBed {
     /// back.
     template <class V>
     V* push(std::any data = {}, std::function<void(V&)> setUp = {}, std::string name = "V") {
-        V* made = nullptr;
+        // The navigator keeps the factory and calls it again when the view is shown anew, after
+        // this call has returned.
+        auto made = std::make_shared<V*>(nullptr);
         nav->pushView({name,
-                       [&made, setUp] {
+                       [made, setUp] {
                            auto v = std::make_unique<V>();
                            if (setUp)
                                setUp(*v);
-                           made = v.get();
+                           *made = v.get();
                            return v;
                        }},
                       std::move(data));
         frame();
-        return made;
+        return *made;
     }
     platform::View* top() const { return nav->activeView(); }
     std::int64_t now() const { return h->clock.nowMs(); }

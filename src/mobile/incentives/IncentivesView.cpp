@@ -127,7 +127,7 @@ std::unique_ptr<platform::UIComponent> IncentivesView::buildPanel(const std::str
     layout->horizontalAlign = platform::Align::Center;
     layout->gap = 14;
     auto panel = std::make_unique<platform::Group>(std::move(layout));
-    auto message = [this, &panel](const std::string& text) {
+    auto message = [&panel](const std::string& text) {
         auto* label = panel->addElement(std::make_unique<platform::Label>(text));
         label->setStyle("textAlign", std::string("center"));
         label->setStyle("fontSize", 26.0);

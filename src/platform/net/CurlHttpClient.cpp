@@ -276,8 +276,8 @@ void CurlHttpClient::poll() {
     }
     std::int64_t now = m_clock.nowMs();
     for (const auto& [id, request] : m_requests) {
-        bool finished =
-            std::any_of(done.begin(), done.end(), [&](const auto& d) { return d.first == id; });
+        bool finished = std::any_of(done.begin(), done.end(),
+                                    [id = id](const auto& d) { return d.first == id; });
         if (!finished && now - request->startedAt >= m_options.totalTimeoutMs)
             done.emplace_back(id, CURLE_OPERATION_TIMEDOUT);
     }

@@ -440,7 +440,7 @@ TEST_F(AppsImplTest, AFailedStatusCallAnswersUnknownAndLeavesTheCacheAlone) {
 
 TEST_F(AppsImplTest, AClaimSendsTheAccountAndASuccessfulOneMarksTheRewardTaken) {
     listeners.emplace_back(QVIncentives::dispatcher(), QVIncentivesResultEvent::INCENTIVES_RESULT,
-                           [this](platform::Event&) {
+                           [](platform::Event&) {
                                // The status is still as it was while the answer goes out.
                                QVIncentives::getIncentivesStatus();
                            });

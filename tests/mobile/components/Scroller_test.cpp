@@ -91,7 +91,7 @@ TEST(Scroller, ThePlainSkinFillsBlackOnlyDuringAHighlightCapture) {
     skin.setActualSize(80, 40);
     skin.beginHighlightCapture();
     ASSERT_FALSE(skin.graphics().empty());
-    EXPECT_EQ(skin.graphics().bounds(), platform::Rect(0, 0, 80, 40));
+    EXPECT_EQ(skin.graphics().bounds(), (platform::Rect{0, 0, 80, 40}));
     auto& fill = std::get<platform::Graphics::SolidFill>(skin.graphics().commands()[0]);
     EXPECT_EQ(fill.color, 0x000000u);
     EXPECT_EQ(fill.alpha, 1);

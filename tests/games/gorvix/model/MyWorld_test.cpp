@@ -323,7 +323,8 @@ TEST(MyWorld, TheLevelIsBuiltFromTheRowsInReadingOrder) {
         {"obj4", &typeid(gorvix::Bomb)}};
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(objects[i]->id(), expected[i].first);
-        EXPECT_EQ(typeid(*objects[i]), *expected[i].second);
+        const mobile::GameObject& object = *objects[i];
+        EXPECT_EQ(typeid(object), *expected[i].second);
     }
     EXPECT_TRUE(bed.at<gorvix::Bomb>(1, 2));
     EXPECT_EQ(bed.world.grid()->getEl(2, 1)->objects().size(), 0u);

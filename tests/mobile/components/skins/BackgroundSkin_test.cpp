@@ -50,7 +50,7 @@ TEST(BackgroundSkin, PadsThePictureInsideASizedHost) {
         platform::DisplayObject* picture = b.skin().picture();
         ASSERT_NE(picture, nullptr);
         SCOPED_TRACE(c.size);
-        EXPECT_EQ(platform::Rect(picture->x(), picture->y(), picture->width(), picture->height()),
+        EXPECT_EQ((platform::Rect{picture->x(), picture->y(), picture->width(), picture->height()}),
                   c.expected);
         EXPECT_EQ(b.skin().getChildIndex(picture), 0);
     }

@@ -12,7 +12,7 @@ namespace platform {
 class ClipLibrary;
 class DisplayObject;
 class Image;
-class StateItem;
+struct StateItem;
 } // namespace platform
 
 namespace mobile {

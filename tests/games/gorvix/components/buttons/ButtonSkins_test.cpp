@@ -92,7 +92,7 @@ TEST(ButtonSkins, TheArrowKeepsOnePictureCentredByItsNaturalSize) {
         ASSERT_NE(picture, nullptr);
         SCOPED_TRACE(c.w);
         EXPECT_EQ(Bed::shown(button), "RightArrow_up");
-        EXPECT_EQ(platform::Point(picture->x(), picture->y()), c.at);
+        EXPECT_EQ((platform::Point{picture->x(), picture->y()}), c.at);
         EXPECT_EQ(picture->width(), c.w) << "natural size, whatever the button's";
         b.stage.touchBegin(0, 150, 110);
         b.validate();
