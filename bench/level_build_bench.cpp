@@ -4,7 +4,7 @@
 #include "games/gorvix/model/MyWorldParams.h"
 #include "mobile/gameEngines/sound/SoundPlayer.h"
 #include "mobile/gameEngines/tileLabyrinth/view/DisplayViewContainer.h"
-#include "platform/audio/FakeAudioBackend.h"
+#include "support/doubles/FakeAudioBackend.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scheduler.h"
 #include "platform/display/Sprite.h"

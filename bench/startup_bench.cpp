@@ -2,7 +2,7 @@
 // main store and every level record loaded), the application put on the stage and its first
 // frame validated and drawn up to the main menu.
 #include "GorvixApp.h"
-#include "platform/audio/FakeAudioBackend.h"
+#include "support/doubles/FakeAudioBackend.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,7 +8,7 @@
 #include "mobile/gameEngines/sound/SoundPlayer.h"
 #include "mobile/gameEngines/tileLabyrinth/view/DisplayViewContainer.h"
 
-#include "platform/audio/FakeAudioBackend.h"
+#include "support/doubles/FakeAudioBackend.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scheduler.h"
 #include "platform/display/Renderer.h"

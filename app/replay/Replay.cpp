@@ -11,7 +11,7 @@
 #include "mobile/gameEngines/sound/SoundPlayer.h"
 #include "mobile/gameEngines/tileLabyrinth/view/DisplayViewContainer.h"
 
-#include "platform/audio/FakeAudioBackend.h"
+#include "support/doubles/FakeAudioBackend.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"

@@ -5,7 +5,7 @@
 #include "mobile/components/spriteSheet/IFontDepot.h"
 #include "mobile/gameEngines/sound/ISoundPlayer.h"
 #include "mobile/gameEngines/sound/SoundEvent.h"
-#include "platform/audio/FakeAudioBackend.h"
+#include "support/doubles/FakeAudioBackend.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"

@@ -21,7 +21,7 @@
 #include "games/gorvix/views/PauseView.h"
 #include "games/gorvix/views/PlayWorld.h"
 #include "mobile/components/spriteSheet/BitmapNumericText.h"
-#include "platform/audio/FakeAudioBackend.h"
+#include "support/doubles/FakeAudioBackend.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/ui/Button.h"

@@ -14,7 +14,7 @@
 #include "games/gorvix/views/GameScreenView.h"
 #include "mobile/gameEngines/sound/SoundPlayer.h"
 #include "mobile/lib/PictureLibrary.h"
-#include "platform/audio/FakeAudioBackend.h"
+#include "support/doubles/FakeAudioBackend.h"
 #include "platform/core/Random.h"
 #include "platform/display/TextureCache.h"
 #include "platform/storage/PackagedFiles.h"

@@ -6,7 +6,7 @@
 #include "games/gorvix/data/IChapter.h"
 #include "games/gorvix/data/IGameData.h"
 #include "games/gorvix/resources/GorvixGlobals.h"
-#include "platform/audio/FakeAudioBackend.h"
+#include "support/doubles/FakeAudioBackend.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Stage.h"
 #include "platform/ui/View.h"

@@ -10,7 +10,7 @@
 #include "mobile/gameEngines/sound/SoundPlayer.h"
 #include "mobile/lib/PictureLibrary.h"
 #include "platform/app/Runtime.h"
-#include "platform/audio/FakeAudioBackend.h"
+#include "support/doubles/FakeAudioBackend.h"
 #include "platform/core/Random.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/KeyboardEvent.h"

@@ -15,7 +15,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Texture.h"
-#include "platform/native/FakeExtensionContext.h"
+#include "support/doubles/FakeExtensionContext.h"
 #include "platform/net/IHttpClient.h"
 #include "support/FakeJSONRpcTransport.h"
 

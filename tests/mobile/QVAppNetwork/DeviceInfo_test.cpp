@@ -2,7 +2,7 @@
 #include "mobile/QVAppNetwork/util/DeviceInfo.h"
 #include "mobile/util/Device.h"
 #include "openfile/OpenFileLibrary.h"
-#include "platform/native/FakeExtensionContext.h"
+#include "support/doubles/FakeExtensionContext.h"
 #include "platform/native/StatusEvent.h"
 #include "support/StorageTestDir.h"
 

@@ -5,7 +5,7 @@
 #include "mobile/events/ActionEvent.h"
 #include "mobile/incentives/IncentivesView.h"
 #include "mobile/incentives/VeldrinInfoText.h"
-#include "platform/audio/FakeAudioBackend.h"
+#include "support/doubles/FakeAudioBackend.h"
 #include "platform/ui/ViewNavigator.h"
 #include "support/FakeJSONRpcTransport.h"
 #include "support/StorageTestDir.h"

@@ -3,7 +3,7 @@
 #include "mobile/util/FlurryStats.h"
 #include "mobile/util/QVEvents.h"
 #include "platform/core/Log.h"
-#include "platform/native/FakeAnalyticsClient.h"
+#include "support/doubles/FakeAnalyticsClient.h"
 #include "support/FakeJSONRpcTransport.h"
 
 #include <gtest/gtest.h>

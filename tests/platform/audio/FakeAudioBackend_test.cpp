@@ -1,4 +1,4 @@
-#include "platform/audio/FakeAudioBackend.h"
+#include "support/doubles/FakeAudioBackend.h"
 #include "platform/core/Scheduler.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "platform/native/DesktopAnalyticsClient.h"
 #include "platform/native/DesktopInterstitialAdClient.h"
 #include "platform/native/DesktopVideoAdNetwork.h"
-#include "platform/native/FakeAnalyticsClient.h"
-#include "platform/native/FakeInterstitialAdClient.h"
-#include "platform/native/FakeVideoAdNetwork.h"
+#include "support/doubles/FakeAnalyticsClient.h"
+#include "support/doubles/FakeInterstitialAdClient.h"
+#include "support/doubles/FakeVideoAdNetwork.h"
 #include "platform/native/NotSupportedError.h"
 
 #include <gtest/gtest.h>

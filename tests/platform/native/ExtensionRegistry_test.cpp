@@ -1,5 +1,5 @@
 #include "platform/native/ExtensionRegistry.h"
-#include "platform/native/FakeExtensionContext.h"
+#include "support/doubles/FakeExtensionContext.h"
 
 #include <gtest/gtest.h>
 

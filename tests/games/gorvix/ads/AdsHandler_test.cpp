@@ -6,9 +6,9 @@
 #include "mobile/util/Device.h"
 #include "mobile/util/FlurryStats.h"
 #include "platform/core/Log.h"
-#include "platform/native/FakeAnalyticsClient.h"
-#include "platform/native/FakeInterstitialAdClient.h"
-#include "platform/native/FakeVideoAdNetwork.h"
+#include "support/doubles/FakeAnalyticsClient.h"
+#include "support/doubles/FakeInterstitialAdClient.h"
+#include "support/doubles/FakeVideoAdNetwork.h"
 #include "support/FakeJSONRpcTransport.h"
 #include "support/GameDataTestBed.h"
 

@@ -4,7 +4,7 @@
 #include "mobile/events/ActionEvent.h"
 #include "mobile/util/Device.h"
 #include "mobile/util/FlurryStats.h"
-#include "platform/native/FakeVideoAdNetwork.h"
+#include "support/doubles/FakeVideoAdNetwork.h"
 #include "support/GameDataTestBed.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "games/gorvix/views/GameScreenView.h"
 #include "mobile/gameEngines/sound/SoundPlayer.h"
 #include "mobile/util/IScaler.h"
-#include "platform/audio/FakeAudioBackend.h"
+#include "support/doubles/FakeAudioBackend.h"
 #include "platform/inject/Injector.h"
 #include "support/StorageTestDir.h"
 

@@ -9,7 +9,7 @@
 #include "mobile/components/spriteSheet/SpriteSheetData.h"
 #include "mobile/events/ActionEvent.h"
 #include "openfile/OpenFileLibrary.h"
-#include "platform/native/FakeExtensionContext.h"
+#include "support/doubles/FakeExtensionContext.h"
 #include "platform/ui/Effect.h"
 #include "support/MenuAppBed.h"
 #include "support/MenuTestBed.h"

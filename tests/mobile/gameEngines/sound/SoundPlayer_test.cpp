@@ -1,5 +1,5 @@
 #include "mobile/gameEngines/sound/SoundPlayer.h"
-#include "platform/audio/FakeAudioBackend.h"
+#include "support/doubles/FakeAudioBackend.h"
 #include "platform/core/Scheduler.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "games/gorvix/data/SoundMap.h"
 #include "games/gorvix/model/sound/Conductor.h"
 #include "mobile/gameEngines/sound/SoundPlayer.h"
-#include "platform/audio/FakeAudioBackend.h"
+#include "support/doubles/FakeAudioBackend.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scheduler.h"
 #include "support/RecordingSoundPlayer.h"

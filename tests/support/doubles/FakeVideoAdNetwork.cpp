@@ -1,4 +1,4 @@
-#include "platform/native/FakeVideoAdNetwork.h"
+#include "support/doubles/FakeVideoAdNetwork.h"
 
 namespace platform {
 

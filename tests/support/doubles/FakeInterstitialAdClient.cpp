@@ -1,4 +1,4 @@
-#include "platform/native/FakeInterstitialAdClient.h"
+#include "support/doubles/FakeInterstitialAdClient.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "platform/native/FakeAnalyticsClient.h"
+#include "support/doubles/FakeAnalyticsClient.h"
 
 #include <stdexcept>
 

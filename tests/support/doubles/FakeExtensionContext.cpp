@@ -1,4 +1,4 @@
-#include "platform/native/FakeExtensionContext.h"
+#include "support/doubles/FakeExtensionContext.h"
 
 #include <stdexcept>
 
