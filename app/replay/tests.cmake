@@ -3,10 +3,8 @@
 if(GORVIX_TESTS)
     set(REPLAY_FIXTURES ${PROJECT_SOURCE_DIR}/tests/fixtures/world)
     function(replay_test name expect)
-        add_test(NAME replay.${name} COMMAND gorvix-replay ${ARGN})
-        set_tests_properties(replay.${name} PROPERTIES
-            PASS_REGULAR_EXPRESSION "${expect}"
-            ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;GORVIX_ASSETS=${PROJECT_SOURCE_DIR}/assets")
+        gorvix_add_test(NAME replay.${name} COMMAND gorvix-replay ${ARGN}
+                        PROPERTIES PASS_REGULAR_EXPRESSION "${expect}")
     endfunction()
 
     # The dog digs from under a boulder and steps back below it: the boulder falls and kills it.
@@ -35,8 +33,9 @@ if(GORVIX_TESTS)
                 ${REPLAY_FIXTURES}/digging.txt --max-frames 20000)
     # Unreadable and unparsable files, and unknown tokens, are refused with exit code 2.
     function(replay_refused name)
-        add_test(NAME replay.${name}
-                 COMMAND sh -c "\"$0\" \"$@\" 2>/dev/null; test $? -eq 2" $<TARGET_FILE:gorvix-replay> ${ARGN})
+        gorvix_add_test(NAME replay.${name}
+                        COMMAND sh -c "\"$0\" \"$@\" 2>/dev/null && exit 1 || test $? -eq 2"
+                                $<TARGET_FILE:gorvix-replay> ${ARGN})
     endfunction()
     replay_refused(missing-file ${REPLAY_FIXTURES}/no_such_level.txt)
     replay_refused(bad-header ${PROJECT_SOURCE_DIR}/tests/fixtures/levels/bad_header.txt)
@@ -45,10 +44,9 @@ endif()
 
 # A picture of the full fixture with every kind of piece, drawn from the shipped atlases.
 if(GORVIX_TESTS)
-    add_test(NAME replay.snap-all-pieces
-             COMMAND gorvix-replay ${REPLAY_FIXTURES}/all_pieces.txt --max-frames 3
-                     --snap ${CMAKE_CURRENT_BINARY_DIR}/all_pieces.png)
-    set_tests_properties(replay.snap-all-pieces PROPERTIES
-        PASS_REGULAR_EXPRESSION "^\\{\"state\":\"playing\",.*\"frames\":3\\}"
-        ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;GORVIX_ASSETS=${PROJECT_SOURCE_DIR}/assets")
+    gorvix_add_test(NAME replay.snap-all-pieces
+                    COMMAND gorvix-replay ${REPLAY_FIXTURES}/all_pieces.txt --max-frames 3
+                            --snap ${CMAKE_CURRENT_BINARY_DIR}/all_pieces.png
+                    PROPERTIES PASS_REGULAR_EXPRESSION
+                               "^\\{\"state\":\"playing\",.*\"frames\":3\\}")
 endif()
