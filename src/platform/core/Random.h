@@ -24,7 +24,6 @@ public:
 
     double nextReal() override;
     int nextInt(int bound) override;
-    void reseed(std::uint64_t seed) { m_engine.seed(seed); }
 
 private:
     std::mt19937_64 m_engine;

@@ -86,11 +86,6 @@ double Settings::getNumber(const std::string& key, double fallback) const {
     return v && v->is_number() ? v->get<double>() : fallback;
 }
 
-bool Settings::getBool(const std::string& key, bool fallback) const {
-    const auto* v = find(key);
-    return v && v->is_boolean() ? v->get<bool>() : fallback;
-}
-
 void Settings::set(const std::string& key, nlohmann::json value) {
     nlohmann::json* node = &m_values;
     auto parts = splitKey(key);

@@ -25,7 +25,6 @@ public:
     std::string getString(const std::string& key, const std::string& fallback = {}) const;
     int getInt(const std::string& key, int fallback = 0) const;
     double getNumber(const std::string& key, double fallback = 0) const;
-    bool getBool(const std::string& key, bool fallback = false) const;
 
     void set(const std::string& key, nlohmann::json value);
     /// Merges another object over these values (objects merge, everything else replaces).

@@ -20,7 +20,6 @@ public:
     void setTexture(std::shared_ptr<Texture> texture) { m_texture = std::move(texture); }
     /// The part of the picture shown; the whole picture when none.
     const std::optional<Rect>& sourceRect() const { return m_sourceRect; }
-    void setSourceRect(std::optional<Rect> rect) { m_sourceRect = rect; }
     bool smoothing() const { return m_smoothing; }
     void setSmoothing(bool s) { m_smoothing = s; }
     void dispose() { m_texture.reset(); }

@@ -47,16 +47,6 @@ Matrix DisplayObject::concatenatedMatrix() const {
     return m;
 }
 
-ColorTransform DisplayObject::concatenatedColorTransform() const {
-    ColorTransform ct;
-    for (const DisplayObject* p = this; p; p = p->m_parent) {
-        ColorTransform own = p->m_colorTransform;
-        own.alphaMultiplier *= p->m_alpha;
-        ct = ct.concat(own);
-    }
-    return ct;
-}
-
 Point DisplayObject::localToGlobal(Point local) const {
     return concatenatedMatrix().transformPoint(local);
 }

@@ -96,7 +96,6 @@ public:
     Matrix transformMatrix() const;
     /// From this object's space to the top of its tree (the stage's space when on stage).
     Matrix concatenatedMatrix() const;
-    ColorTransform concatenatedColorTransform() const;
     Point localToGlobal(Point local) const;
     Point globalToLocal(Point global) const;
 

@@ -22,8 +22,6 @@ public:
     int stageWidth() const { return m_width; }
     int stageHeight() const { return m_height; }
     void setStageSize(int width, int height);
-    double frameRate() const { return m_frameRate; }
-    void setFrameRate(double fps) { m_frameRate = fps; }
     /// 0xRRGGBB, drawn behind everything.
     std::uint32_t color() const { return m_color; }
     void setColor(std::uint32_t rgb) { m_color = rgb; }
@@ -94,7 +92,6 @@ private:
 
     int m_width;
     int m_height;
-    double m_frameRate = 60;
     std::uint32_t m_color = 0;
     Ref m_focus;
     EventDispatcher m_keyCapture;

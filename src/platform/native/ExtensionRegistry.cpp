@@ -14,10 +14,6 @@ void ExtensionRegistry::unregisterContext(const std::string& contextId) {
     m_factories.erase(contextId);
 }
 
-bool ExtensionRegistry::hasContext(const std::string& contextId) const {
-    return m_factories.count(contextId) > 0;
-}
-
 std::shared_ptr<IExtensionContext>
 ExtensionRegistry::createContext(const std::string& contextId,
                                  const std::string& contextType) const {

@@ -20,7 +20,6 @@ public:
     /// Replaces any factory already registered under the id.
     void registerContext(const std::string& contextId, Factory factory);
     void unregisterContext(const std::string& contextId);
-    bool hasContext(const std::string& contextId) const;
 
     /// A new context, or none when the id is unknown or its factory fails.
     std::shared_ptr<IExtensionContext> createContext(const std::string& contextId,

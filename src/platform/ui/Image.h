@@ -25,7 +25,6 @@ public:
     void clearSource() { setSource(std::shared_ptr<Texture>{}); }
     const std::shared_ptr<Texture>& texture() const { return m_texture; }
 
-    ScaleMode scaleMode() const { return m_scaleMode; }
     void setScaleMode(ScaleMode m);
     bool smooth() const { return m_smooth; }
     void setSmooth(bool s);

@@ -160,14 +160,6 @@ void MovieClip::gotoAndPlay(const std::string& label) {
     gotoAndPlay(f);
 }
 
-void MovieClip::nextFrame() {
-    gotoAndStop(std::min(m_frame + 1, totalFrames()));
-}
-
-void MovieClip::prevFrame() {
-    gotoAndStop(std::max(m_frame - 1, 1));
-}
-
 void MovieClip::addFrameScript(int frame, std::function<void()> script) {
     if (script)
         m_scripts[frame] = std::move(script);

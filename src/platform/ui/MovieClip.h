@@ -64,8 +64,6 @@ public:
     /// An unknown label throws std::invalid_argument.
     void gotoAndStop(const std::string& label);
     void gotoAndPlay(const std::string& label);
-    void nextFrame();
-    void prevFrame();
 
     /// Frames count from 1; a second script for a frame replaces the first, none removes it.
     void addFrameScript(int frame, std::function<void()> script);

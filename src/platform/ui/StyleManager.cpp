@@ -18,13 +18,6 @@ void StyleManager::setSelector(const std::string& selector,
     dispatchEvent(e);
 }
 
-void StyleManager::clearSelector(const std::string& selector) {
-    if (m_selectors.erase(selector)) {
-        StyleChangeEvent e(selector, "");
-        dispatchEvent(e);
-    }
-}
-
 StyleValue StyleManager::find(const std::string& selector, const std::string& key) const {
     auto s = m_selectors.find(selector);
     if (s == m_selectors.end())

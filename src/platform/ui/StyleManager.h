@@ -46,7 +46,6 @@ public:
     }
     /// Replaces a whole selector.
     void setSelector(const std::string& selector, std::map<std::string, StyleValue> values);
-    void clearSelector(const std::string& selector);
     /// None when the selector or key is absent.
     StyleValue find(const std::string& selector, const std::string& key) const;
     bool hasSelector(const std::string& selector) const;
@@ -54,7 +53,6 @@ public:
     /// Keys a child takes from its parents when it has no value of its own (fonts and colour by
     /// default).
     bool isInheriting(const std::string& key) const { return m_inheriting.count(key) != 0; }
-    void setInheriting(const std::string& key) { m_inheriting.insert(key); }
 
 private:
     std::map<std::string, std::map<std::string, StyleValue>> m_selectors;

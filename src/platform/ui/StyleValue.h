@@ -38,11 +38,6 @@ inline std::string styleString(const StyleValue& v, const std::string& fallback 
         return *s;
     return fallback;
 }
-inline bool styleBool(const StyleValue& v, bool fallback) {
-    if (auto* b = std::get_if<bool>(&v))
-        return *b;
-    return fallback;
-}
 inline ClassFactory styleClass(const StyleValue& v) {
     if (auto* c = std::get_if<ClassFactory>(&v))
         return *c;

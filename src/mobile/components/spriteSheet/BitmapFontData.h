@@ -19,7 +19,6 @@ public:
                                                 bool disposableData = false);
 
     const Picture& fontSheet() const { return source(); }
-    void setFontSheet(Picture sheet) { setSource(std::move(sheet)); }
     const Document& fontAtlas() const { return atlas(); }
     void setFontAtlas(std::string_view xml) { setAtlas(xml); }
     void setFontAtlas(Document document) { setAtlas(std::move(document)); }

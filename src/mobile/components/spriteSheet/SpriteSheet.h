@@ -19,8 +19,6 @@ public:
     const std::string& frame() const { return m_frame; }
     /// Empty: no frame.
     void setFrame(std::string name);
-    /// The record found for the frame at the last properties pass.
-    const std::shared_ptr<const SheetFrameData>& frameData() const { return m_frameData; }
 
     std::string styleTypeName() const override { return "SpriteSheet"; }
 

@@ -53,7 +53,6 @@ public:
 
     const std::string& state() const { return m_state; }
     void setState(const std::string& state);
-    bool isStatePending() const { return (m_dirty & DIRTY_STATE) != 0; }
 
     virtual void togglePause(bool paused);
     virtual void step(double time);

@@ -21,8 +21,6 @@ public:
     static Point copy(const Point& p) { return p; }
     static double dot(const Point& a, const Point& b) { return a.x * b.x + a.y * b.y; }
     static Point scale(const Point& v, double s) { return {v.x * s, v.y * s}; }
-    static Rect copyRect(const Rect& r) { return r; }
-    static Point topLeft(const Rect& r) { return {r.x, r.y}; }
     static bool isSmall(double v);
 
     /// How far p has come along the line from a to b, as a fraction of |b - a|; not a number

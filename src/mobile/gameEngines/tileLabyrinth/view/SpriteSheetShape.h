@@ -63,7 +63,6 @@ protected:
 
     std::unique_ptr<platform::DisplayObject> releaseNode();
     void adoptNode(std::unique_ptr<platform::DisplayObject> node);
-    bool ownsNode() const { return m_owned != nullptr; }
 
 private:
     void forgetAnim();
