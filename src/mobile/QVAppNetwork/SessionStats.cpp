@@ -56,9 +56,12 @@ SessionStats SessionStats::fromObject(const nlohmann::json& object) {
         else
             StatsValues::dropped("a session time");
     }
-    if (auto it = object.find("sid");
-        it != object.end() && it->is_string() && !it->get_ref<const std::string&>().empty())
-        s.m_sid = it->get<std::string>();
+    if (auto it = object.find("sid"); it != object.end() && !it->is_null()) {
+        if (it->is_string() && !it->get_ref<const std::string&>().empty())
+            s.m_sid = it->get<std::string>();
+        else
+            StatsValues::dropped("a session id");
+    }
     if (auto it = object.find("events"); it != object.end() && it->is_array()) {
         for (const auto& e : *it) {
             auto record = StatsValues::validRecord(e);
