@@ -237,11 +237,12 @@ protected:
         return dynamic_cast<platform::CurlHttpClient&>(app->services().http());
     }
     /// Runs frames of the manual clock until `done`, letting real sockets move in between
-    /// (the wait is on the sockets, never a sleep). Returns the frames it took.
-    int framesUntil(const std::function<bool()>& done, int maxFrames = 600) {
+    /// (the wait is on the sockets, never a sleep). Returns the frames it took. The bound, 20 s
+    /// of the clock, stays under the client's time-out, so only a fault can time a call out.
+    int framesUntil(const std::function<bool()>& done, int maxFrames = 1200) {
         int frames = 0;
         while (!done() && frames < maxFrames) {
-            http().waitForActivity(1);
+            http().waitForActivity(5);
             runtime->stepFrame();
             ++frames;
         }
