@@ -2,6 +2,7 @@
 
 #include "games/gorvix/model/Bomb.h"
 #include "games/gorvix/model/BreakableTile.h"
+#include "games/gorvix/model/Door.h"
 #include "games/gorvix/model/ForcedObject.h"
 #include "games/gorvix/model/Sand.h"
 #include "games/gorvix/model/Stinger.h"
@@ -599,4 +600,30 @@ TEST(MyWorld, TheBackgroundShapeDrawsOnlyWhatTheLevelHas) {
             rects += std::holds_alternative<platform::Graphics::DrawRect>(cmd);
         EXPECT_EQ(rects, c.rects) << c.rows[0] << " " << c.background;
     }
+}
+
+TEST(MyWorld, ALeversSignalOpensBothDoorsAndFreesTheMonsterBehindThem) {
+    WorldTestBed bed;
+    // The wanderer stands boxed in by two doors; the dog's lever is their only key.
+    bed.play({"#######", "#!l####", "####d##", "###dS##", "#######"});
+    auto monster = bed.at<gorvix::Stinger>(4, 3);
+    auto up = bed.at<gorvix::Door>(4, 2), left = bed.at<gorvix::Door>(3, 3);
+    ASSERT_TRUE(monster && up && left);
+    bed.frames(120);
+    EXPECT_EQ(up->state(), "closed");
+    EXPECT_FALSE(monster->isInMotion());
+
+    bed.world.playerController().moveRight();
+    bed.frames(12);
+    bed.world.playerController().stop();
+    int frames = 0;
+    while (!monster->isInMotion() && frames++ < 600)
+        bed.frame();
+    EXPECT_EQ(bed.world.countKeys(), 0u);
+    EXPECT_EQ(up->state(), "open");
+    EXPECT_EQ(left->state(), "open");
+    ASSERT_TRUE(monster->isInMotion());
+    // Its move goes into one of the doorways.
+    EXPECT_TRUE((monster->x() == 4 && monster->y() == 2) ||
+                (monster->x() == 3 && monster->y() == 3));
 }
