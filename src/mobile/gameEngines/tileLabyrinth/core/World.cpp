@@ -178,13 +178,12 @@ void World::onEnterFrame() {
     {
         WalkGuard guard(*this);
         ++m_stepPass;
+        FrameMark stepping(m_inStepPass);
         // By index: members that join during the pass are appended and stepped in this pass.
         for (size_t i = 0; i < m_activeObjects.size(); ++i) {
             ObjectPtr object = m_activeObjects[i];
-            if (!object || object->isDisposed() || object->m_lastStepPass == m_stepPass)
-                continue;
-            object->m_lastStepPass = m_stepPass;
-            object->step(m_currentTime);
+            if (object)
+                stepAhead(*object);
         }
         for (size_t i = 0; i < m_activeObjects.size(); ++i) {
             ObjectPtr object = m_activeObjects[i];
@@ -194,6 +193,16 @@ void World::onEnterFrame() {
     }
     if (m_view)
         m_view->enterFrame(m_currentTime);
+}
+
+bool World::stepAhead(GameObject& object) {
+    if (!m_inStepPass || object.isDisposed() || !object.m_inActiveList ||
+        object.m_lastStepPass == m_stepPass)
+        return false;
+    std::shared_ptr<GameObject> keep = object.shared_from_this();
+    object.m_lastStepPass = m_stepPass;
+    object.step(m_currentTime);
+    return true;
 }
 
 void World::updateObjectRect(GameObject& object, const Rect& oldRect, const Rect& newRect) {
