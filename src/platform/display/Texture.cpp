@@ -49,6 +49,30 @@ SDL_Surface* newSurface(int w, int h) {
 
 Texture::Texture(SDL_Surface* surface) : m_surface(surface) {}
 
+std::uint64_t Texture::nextVersion() {
+    // One thread draws; a plain counter is enough.
+    static std::uint64_t s_counter = 0;
+    return ++s_counter;
+}
+
+bool Texture::isOpaque() const {
+    if (!m_surface)
+        return false;
+    if (m_opaqueChecked != m_version) {
+        m_opaqueChecked = m_version;
+        m_opaque = true;
+        for (int y = 0; y < m_surface->h && m_opaque; ++y) {
+            const std::uint32_t* p = row(m_surface, y);
+            for (int x = 0; x < m_surface->w; ++x)
+                if ((p[x] >> 24) != 0xFF) {
+                    m_opaque = false;
+                    break;
+                }
+        }
+    }
+    return m_opaque;
+}
+
 Texture::~Texture() {
     dispose();
 }
@@ -103,7 +127,7 @@ void Texture::dispose() {
     if (m_surface)
         SDL_FreeSurface(m_surface);
     m_surface = nullptr;
-    ++m_version;
+    markDirty();
 }
 
 std::uint32_t Texture::getPixel(int x, int y) const {

@@ -25,7 +25,7 @@ class Renderer;
 /// copy per renderer, uploaded lazily and again after each change. Shared by reference
 /// (std::shared_ptr): every bitmap that shows an atlas sees the same pixels. Works without any
 /// renderer, which is what headless tests use.
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     /// A new picture filled with `fillArgb`.
     static std::shared_ptr<Texture> create(int width, int height, std::uint32_t fillArgb = 0);
@@ -78,8 +78,13 @@ public:
     bool savePNG(const std::filesystem::path& file) const;
 
     /// Call after changing the surface directly; the next draw re-uploads.
-    void markDirty() { ++m_version; }
+    void markDirty() { m_version = nextVersion(); }
+    /// Changes with every change of the pixels, and is never shared by two pictures (not even
+    /// one freed and one made later at the same address), so it names what a draw showed.
     std::uint64_t version() const { return m_version; }
+    /// Whether every pixel has full alpha, so the picture can be copied without blending;
+    /// worked out once per version.
+    bool isOpaque() const;
     /// The CPU pixels (format SDL_PIXELFORMAT_ARGB8888); null once disposed.
     SDL_Surface* surface() const { return m_surface; }
     /// The GPU copy for this renderer, uploaded or refreshed as needed; null once disposed.
@@ -92,8 +97,12 @@ private:
     struct Upload;
     void releaseUploads() const;
 
+    static std::uint64_t nextVersion();
+
     SDL_Surface* m_surface;
-    std::uint64_t m_version = 1;
+    std::uint64_t m_version = nextVersion();
+    mutable std::uint64_t m_opaqueChecked = 0;
+    mutable bool m_opaque = false;
     mutable std::vector<Upload> m_uploads;
     mutable std::shared_ptr<Texture> m_transformed;
     mutable ColorTransform m_transformedBy;

@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/Renderer.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Texture.h"
 #include "platform/display/TouchEvent.h"
@@ -322,4 +323,34 @@ TEST(Runtime, SnapshotShowsTheStage) {
     auto pic = r.snapshot();
     EXPECT_EQ(pic->width(), 960);
     EXPECT_EQ(pic->getPixel(10, 10), 0xFF336699u);
+}
+
+TEST(Runtime, AWindowIsPresentedOnlyWhenTheStageChangedWhileFramesKeepTheirPace) {
+    // The default, software renderer (a GL driver loaded under the sanitizers leaks on exit).
+    {
+        ManualClock clock;
+        RuntimeOptions o = headlessOn(clock);
+        o.headless = false;
+        o.width = 200;
+        o.height = 120;
+        Runtime r(o);
+        ASSERT_NE(r.renderer(), nullptr);
+        auto* box = r.stage().addChild(std::make_unique<Sprite>());
+        box->graphics().beginFill(0xFF8000);
+        box->graphics().drawRect(0, 0, 20, 20);
+        int ticks = 0;
+        r.stage().addEventListener(Event::ENTER_FRAME, [&](Event&) { ++ticks; });
+        r.stepFrames(5);
+        EXPECT_EQ(ticks, 5);
+        EXPECT_EQ(r.framesPresented(), 1u);
+        EXPECT_EQ(r.renderer()->lastFrame().pixels, 0u);
+        box->setX(40);
+        r.stepFrame();
+        EXPECT_EQ(r.framesPresented(), 2u);
+        EXPECT_TRUE(r.renderer()->isSoftware());
+        EXPECT_EQ(r.renderer()->lastFrame().pixels, 2u * 20 * 20);
+        r.stepFrames(3);
+        EXPECT_EQ(r.framesPresented(), 2u);
+        EXPECT_EQ(ticks, 9);
+    }
 }
