@@ -196,6 +196,10 @@ void Runtime::frame() {
         });
     }
     ++m_framesDrawn;
+    // Pictures are released with the screens that showed them: once a second the cache lets go
+    // of those that nothing holds any more.
+    if (m_framesDrawn % PURGE_FRAMES == 0)
+        m_textures.purge();
     // The next frame is the first one still to come: a stall skips frames, never bursts them.
     auto passed = std::uint64_t(
         std::max(0.0, std::floor((double(now) - m_frameOrigin) / Scheduler::FRAME_MS)));

@@ -63,7 +63,8 @@ public:
     Settings& settings() { return m_settings; }
     const Paths& paths() const { return m_paths; }
     const SystemInfo& systemInfo() const { return m_systemInfo; }
-    /// Pictures decoded once, by path under the assets folder.
+    /// Pictures decoded once, by path under the assets folder, and let go (within a second)
+    /// once nothing holds them.
     TextureCache& textures() { return m_textures; }
     /// Null when headless.
     Renderer* renderer() const { return m_renderer.get(); }
@@ -106,6 +107,8 @@ public:
 
     static constexpr int DEFAULT_WIDTH = 960;
     static constexpr int DEFAULT_HEIGHT = 576;
+    /// Frames between two purges of the picture cache.
+    static constexpr int PURGE_FRAMES = 60;
 
 private:
     void setActive(bool active);

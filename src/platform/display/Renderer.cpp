@@ -172,6 +172,9 @@ Renderer::Renderer(SDL_Renderer* renderer, bool software, SDL_Window* window)
 Renderer::~Renderer() {
     m_ops.clear();
     m_previous.clear();
+    for (const auto& held : m_holding)
+        if (auto texture = held.lock())
+            texture->takePixelsBack();
     // Textures check this flag: SDL frees their GPU copies together with the renderer.
     *m_alive = false;
     SDL_DestroyRenderer(m_renderer);
@@ -210,6 +213,15 @@ std::unique_ptr<Renderer> Renderer::forSurface(SDL_Surface* target) {
         throw std::runtime_error(std::string("cannot create a software renderer: ") +
                                  SDL_GetError());
     return std::unique_ptr<Renderer>(new Renderer(r, true));
+}
+
+void Renderer::holdPixelsOf(const std::shared_ptr<Texture>& texture) {
+    // Pictures come and go with the screens: forget the gone ones now and then.
+    if (m_holding.size() >= 2 * m_holdingPruned) {
+        std::erase_if(m_holding, [](const auto& held) { return held.expired(); });
+        m_holdingPruned = std::max<std::size_t>(m_holding.size(), 32);
+    }
+    m_holding.push_back(texture);
 }
 
 void Renderer::setLogicalSize(int width, int height) {

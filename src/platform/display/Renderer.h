@@ -42,6 +42,11 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     SDL_Renderer* sdl() const { return m_renderer; }
+    /// A software window renderer: pictures it draws keep their pixels in its memory rather than
+    /// in a copy (see Texture). Short-lived surface renderers copy, as accelerated ones must.
+    bool sharesPixels() const { return m_window != nullptr; }
+    /// Gives the picture its pixels back when this renderer goes.
+    void holdPixelsOf(const std::shared_ptr<Texture>& texture);
     bool isSoftware() const { return m_software; }
     /// Expires when the renderer goes; textures use it to forget their GPU copies.
     std::weak_ptr<const bool> lifeToken() const { return m_alive; }
@@ -117,6 +122,8 @@ private:
     std::uint32_t m_lastClear = 0;
     int m_lastWidth = 0, m_lastHeight = 0;
     FrameStats m_stats;
+    std::vector<std::weak_ptr<Texture>> m_holding;
+    std::size_t m_holdingPruned = 32;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     Matrix m_matrix;
     ColorTransform m_color;

@@ -2,6 +2,7 @@
 // the window would deliver them.
 #include "platform/app/Runtime.h"
 #include "platform/core/Log.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Renderer.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -353,4 +355,50 @@ TEST(Runtime, AWindowIsPresentedOnlyWhenTheStageChangedWhileFramesKeepTheirPace)
         EXPECT_EQ(r.framesPresented(), 2u);
         EXPECT_EQ(ticks, 9);
     }
+}
+
+TEST(Runtime, PicturesDrawnInTheWindowKeepOnePixelCopyThatOutlivesTheWindow) {
+    ManualClock clock;
+    RuntimeOptions o = headlessOn(clock);
+    o.headless = false;
+    o.width = 64;
+    o.height = 32;
+    auto picture = Texture::create(8, 8, 0xFF00FF00);
+    {
+        Runtime r(o);
+        auto* bitmap = r.stage().addChild(std::make_unique<Bitmap>(picture));
+        r.stepFrame();
+        // Changed in place after it moved into the renderer: repainted, and read back as set.
+        picture->setPixel(2, 2, 0xFFFF0000);
+        bitmap->setX(0);
+        r.stepFrame();
+        EXPECT_EQ(r.renderer()->lastFrame().pixels, 64u);
+        EXPECT_EQ(picture->getPixel(2, 2), 0xFFFF0000u);
+        EXPECT_EQ(picture->getPixel(3, 3), 0xFF00FF00u);
+    }
+    // The window and its renderer are gone; the picture still has its pixels.
+    EXPECT_EQ(picture->getPixel(2, 2), 0xFFFF0000u);
+    EXPECT_EQ(picture->getPixel(7, 7), 0xFF00FF00u);
+    picture->fillRect(picture->bounds(), 0xFF0000FF);
+    EXPECT_EQ(picture->getPixel(0, 0), 0xFF0000FFu);
+}
+
+TEST(Runtime, PicturesNothingHoldsLeaveTheCacheWithinASecond) {
+    auto dir = std::filesystem::temp_directory_path() / "gorvix_runtime_purge";
+    std::filesystem::create_directories(dir);
+    ASSERT_TRUE(Texture::create(4, 4, 0xFFFFFFFF)->savePNG(dir / "shown.png"));
+    ASSERT_TRUE(Texture::create(4, 4, 0xFF000000)->savePNG(dir / "gone.png"));
+    ManualClock clock;
+    RuntimeOptions o = headlessOn(clock);
+    o.paths = Paths{dir, dir, dir / "settings.json"};
+    Runtime r(o);
+    r.stage().addChild(std::make_unique<Bitmap>(r.textures().get("shown.png")));
+    auto gone = r.textures().get("gone.png");
+    r.stepFrames(Runtime::PURGE_FRAMES);
+    EXPECT_TRUE(r.textures().contains("gone.png")); // still held here
+    gone.reset();
+    r.stepFrames(Runtime::PURGE_FRAMES);
+    EXPECT_FALSE(r.textures().contains("gone.png"));
+    EXPECT_TRUE(r.textures().contains("shown.png"));
+    std::filesystem::remove_all(dir);
 }
