@@ -29,6 +29,16 @@ RuntimeOptions headlessOn(ManualClock& clock, Settings settings = {}) {
     return o;
 }
 
+/// A real (offscreen) window with the default, software renderer; a GL driver loaded under the
+/// sanitizers leaks on exit, so the accelerated one is left out.
+RuntimeOptions windowedOn(ManualClock& clock, int width, int height) {
+    RuntimeOptions o = headlessOn(clock);
+    o.headless = false;
+    o.width = width;
+    o.height = height;
+    return o;
+}
+
 void push(SDL_Event e) {
     ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
 }
@@ -328,14 +338,9 @@ TEST(Runtime, SnapshotShowsTheStage) {
 }
 
 TEST(Runtime, AWindowIsPresentedOnlyWhenTheStageChangedWhileFramesKeepTheirPace) {
-    // The default, software renderer (a GL driver loaded under the sanitizers leaks on exit).
     {
         ManualClock clock;
-        RuntimeOptions o = headlessOn(clock);
-        o.headless = false;
-        o.width = 200;
-        o.height = 120;
-        Runtime r(o);
+        Runtime r(windowedOn(clock, 200, 120));
         ASSERT_NE(r.renderer(), nullptr);
         auto* box = r.stage().addChild(std::make_unique<Sprite>());
         box->graphics().beginFill(0xFF8000);
@@ -359,13 +364,9 @@ TEST(Runtime, AWindowIsPresentedOnlyWhenTheStageChangedWhileFramesKeepTheirPace)
 
 TEST(Runtime, PicturesDrawnInTheWindowKeepOnePixelCopyThatOutlivesTheWindow) {
     ManualClock clock;
-    RuntimeOptions o = headlessOn(clock);
-    o.headless = false;
-    o.width = 64;
-    o.height = 32;
     auto picture = Texture::create(8, 8, 0xFF00FF00);
     {
-        Runtime r(o);
+        Runtime r(windowedOn(clock, 64, 32));
         auto* bitmap = r.stage().addChild(std::make_unique<Bitmap>(picture));
         r.stepFrame();
         // Changed in place after it moved into the renderer: repainted, and read back as set.
