@@ -1,6 +1,7 @@
 #include "games/gorvix/views/ScreenResources.h"
 
 #include "games/gorvix/resources/GorvixStyles.h"
+#include "platform/core/JsonInput.h"
 
 #include "games/gorvix/data/BitmapFonts.h"
 #include "games/gorvix/resources/AssetsBundle.h"
@@ -26,7 +27,7 @@ nlohmann::json ScreenResources::readJson(const platform::UIContext* context,
     }
     std::stringstream text;
     text << in.rdbuf();
-    auto parsed = nlohmann::json::parse(text.str(), nullptr, false);
+    auto parsed = platform::JsonInput::parse(text.str());
     if (!parsed.is_object()) {
         platform::Log::warning(file + " is not a JSON object");
         return nlohmann::json::object();
