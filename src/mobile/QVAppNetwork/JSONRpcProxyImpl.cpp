@@ -3,6 +3,7 @@
 #include "mobile/QVAppNetwork/JSONRpcErrorResult.h"
 #include "mobile/QVAppNetwork/events/JSONRpcEvent.h"
 #include "mobile/QVAppNetwork/util/JsonTruth.h"
+#include "platform/core/JsonInput.h"
 #include "platform/net/WebUrl.h"
 
 #include <cctype>
@@ -134,7 +135,7 @@ std::optional<std::string> JSONRpcProxyImpl::call(const std::string& method, con
 std::shared_ptr<const IJSONRpcResult> JSONRpcProxyImpl::resultForReply(const std::string& reply,
                                                                        const std::string& id,
                                                                        const json& userData) {
-    json parsed = json::parse(reply, nullptr, false);
+    json parsed = platform::JsonInput::parse(reply);
     if (parsed.is_discarded() || parsed.is_null())
         return internalError("Can't parse server response", userData);
     auto member = [&parsed](const char* name) -> json {

@@ -4,6 +4,7 @@
 #include "mobile/QVAppNetwork/events/JSONRpcEvent.h"
 #include "mobile/QVAppNetwork/util/JsonTruth.h"
 #include "mobile/QVAppNetwork/util/Latin1.h"
+#include "platform/core/JsonInput.h"
 
 namespace mobile {
 
@@ -61,7 +62,7 @@ void Stats::readFile() {
     if (!bytes)
         return;
     // The file was once written as single-byte text: every byte is a Latin-1 character.
-    json file = json::parse(latin1ToUtf8(*bytes), nullptr, false);
+    json file = platform::JsonInput::parse(latin1ToUtf8(*bytes));
     if (file.is_discarded() || !file.is_object())
         return;
     if (auto it = file.find("offline"); it != file.end())

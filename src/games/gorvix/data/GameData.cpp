@@ -12,7 +12,7 @@ namespace gorvix {
 
 GameData::GameData(platform::StoreRegistry& stores, platform::EventDispatcher& shared,
                    std::string versionText)
-    : m_store(stores.open(STORE_NAME)), m_shared(shared),
+    : m_stores(stores), m_store(stores.open(STORE_NAME)), m_shared(shared),
       m_emptyChapter(std::make_unique<Chapter>(m_store)), m_versionText(std::move(versionText)) {}
 
 void GameData::setChapters(std::vector<std::unique_ptr<IChapter>> chapters) {
@@ -124,6 +124,18 @@ void GameData::load() {
     }
     for (const auto& c : m_chapters)
         c->load();
+}
+
+std::string GameData::storeNotice() const {
+    switch (m_stores.health()) {
+    case platform::StoreRegistry::Health::PartlyLost:
+        return PROGRESS_LOST_NOTICE;
+    case platform::StoreRegistry::Health::Unsaved:
+        return PROGRESS_UNSAVED_NOTICE;
+    case platform::StoreRegistry::Health::Sound:
+        break;
+    }
+    return {};
 }
 
 } // namespace gorvix

@@ -68,9 +68,11 @@ void World::done() {
     if (m_inFrame)
         throw std::logic_error("The world cannot be torn down inside its own frame: defer done()");
     stop();
+    // Newest first: each object then leaves from the ends of the lists it is on, so tearing
+    // down a maze costs time in proportion to its cells.
     std::vector<ObjectPtr> copy = m_objects;
-    for (const ObjectPtr& object : copy)
-        destroyObject(*object);
+    for (auto it = copy.rbegin(); it != copy.rend(); ++it)
+        destroyObject(**it);
     m_objects.clear();
     m_activeObjects.clear();
     m_activeHoles = false;
@@ -268,12 +270,13 @@ void World::unregisterObject(GameObject& object) {
         return;
     object.m_registered = false;
     removeFromActive(object);
-    auto it = std::find_if(m_objects.begin(), m_objects.end(),
+    // From the back: teardown removes the newest first.
+    auto it = std::find_if(m_objects.rbegin(), m_objects.rend(),
                            [&](const ObjectPtr& o) { return o.get() == &object; });
     std::shared_ptr<GameObject> keep;
-    if (it != m_objects.end()) {
+    if (it != m_objects.rend()) {
         keep = *it;
-        m_objects.erase(it);
+        m_objects.erase(std::next(it).base());
     }
     if (m_grid) {
         GameObject* raw = &object;
@@ -310,15 +313,15 @@ void World::removeFromActive(GameObject& object) {
     if (!object.m_inActiveList)
         return;
     object.m_inActiveList = false;
-    auto it = std::find_if(m_activeObjects.begin(), m_activeObjects.end(),
+    auto it = std::find_if(m_activeObjects.rbegin(), m_activeObjects.rend(),
                            [&](const ObjectPtr& o) { return o.get() == &object; });
-    if (it == m_activeObjects.end())
+    if (it == m_activeObjects.rend())
         return;
     if (m_activeWalks > 0) {
         it->reset();
         m_activeHoles = true;
     } else {
-        m_activeObjects.erase(it);
+        m_activeObjects.erase(std::next(it).base());
     }
 }
 
