@@ -18,11 +18,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cxxabi.h>
 #include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <typeinfo>
 #include <vector>
 
@@ -210,13 +212,48 @@ protected:
             reached = reached || o == s.button;
         EXPECT_TRUE(reached) << s.describe() << " is covered at its centre on " << screenName();
     }
-    /// Clicks each listed button on a fresh showing of the screen and checks that it reacted.
+    /// Shown objects that a test picks by what they are (chapter signs, level tiles, pads), in
+    /// reading order: top to bottom, then left to right.
+    std::vector<platform::DisplayObject*>
+    shown(const std::function<bool(const platform::DisplayObject&)>& pick) {
+        std::vector<platform::DisplayObject*> out;
+        collect(stage(), pick, out);
+        std::stable_sort(out.begin(), out.end(), [this](auto* a, auto* b) {
+            platform::Rect ra = a->getBounds(&stage()), rb = b->getBounds(&stage());
+            return std::tie(ra.y, ra.x) < std::tie(rb.y, rb.x);
+        });
+        return out;
+    }
+    platform::DisplayObject* named(const std::string& name) {
+        auto all = shown([&](const platform::DisplayObject& o) { return o.name() == name; });
+        return all.empty() ? nullptr : all.front();
+    }
+    platform::Point centreOf(const platform::DisplayObject& o) {
+        platform::Rect b = o.getBounds(&stage());
+        return {b.x + b.width / 2, b.y + b.height / 2};
+    }
+    void tap(const platform::DisplayObject* o) {
+        ASSERT_NE(o, nullptr) << "nothing to tap on " << screenName();
+        platform::Point c = centreOf(*o);
+        clickAt(c.x, c.y);
+    }
     void snapshot(const std::string& file) {
         app->ui().validate();
         platform::Snapshot::stageToPNG(stage(), file);
     }
 
 private:
+    void collect(platform::DisplayObject& o,
+                 const std::function<bool(const platform::DisplayObject&)>& pick,
+                 std::vector<platform::DisplayObject*>& out) {
+        if (!o.visible() || o.alpha() <= 0.01)
+            return;
+        if (pick(o))
+            out.push_back(&o);
+        if (auto* c = dynamic_cast<platform::DisplayObjectContainer*>(&o))
+            for (int i = 0; i < c->numChildren(); ++i)
+                collect(*c->getChildAt(i), pick, out);
+    }
     void walk(platform::DisplayObject& o, bool shown, std::vector<Seen>& out) {
         shown = shown && o.visible() && o.alpha() > 0.01;
         if (!shown)
