@@ -19,6 +19,12 @@ FinalScreenView::FinalScreenView() {
                      [](platform::Event&) { mobile::QVEvents::view("Final Screen"); });
     addEventListener(VIEW_DEACTIVATE, [this](platform::Event&) { onViewDeactivate(); });
     addEventListener(platform::MouseEvent::CLICK, [this](platform::Event&) { onTap(); });
+    // Popping would show the game screen beneath, which starts the last level again: Back goes
+    // home as a tap does.
+    addEventListener(BACK_KEY_PRESSED, [this](platform::Event& e) {
+        e.preventDefault();
+        onTap();
+    });
 }
 
 void FinalScreenView::inject(platform::Injector& injector) {
