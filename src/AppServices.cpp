@@ -43,7 +43,8 @@ AppServices::AppServices(platform::Runtime& runtime, Options options)
         m_audio = std::make_unique<platform::SdlMixerAudioBackend>(runtime.scheduler(),
                                                                    runtime.paths().assets);
     if (!m_http)
-        m_http = std::make_unique<platform::CurlHttpClient>(runtime.scheduler());
+        m_http = std::make_unique<platform::CurlHttpClient>(
+            runtime.scheduler(), platform::CurlHttpClient::optionsFor(runtime.settings()));
     m_httpTask = runtime.addTurnTask([this] { m_http->poll(); });
     m_transport = std::make_unique<mobile::HttpJSONRpcTransport>(*m_http, runtime.scheduler());
     // Bubbling events that reach the stage go on to the shared dispatcher.

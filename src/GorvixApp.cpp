@@ -1,10 +1,13 @@
 #include "GorvixApp.h"
 
 #include "games/gorvix/beans/Beans.h"
+#include "games/gorvix/beans/RateAppController.h"
 #include "games/gorvix/data/IGameData.h"
 #include "games/gorvix/popups/GenericPopup.h"
 #include "games/gorvix/popups/MoreGamesPopup.h"
+#include "games/gorvix/popups/RatePopup.h"
 #include "games/gorvix/resources/GorvixStyles.h"
+#include "games/gorvix/skins/ActionBarSkin.h"
 #include "games/gorvix/views/ChapterSelectView.h"
 #include "games/gorvix/views/ControlsOptionsView.h"
 #include "games/gorvix/views/CreditsView.h"
@@ -52,18 +55,19 @@ GorvixApp::GorvixApp(platform::Runtime& runtime, Options options) : m_runtime(ru
             services->metrics(), services->stores(), services->files(), services->audio(),
             runtime.settings(), runtime.clock(),
             [services](const std::string& url) { services->opener().openUrl(url); },
-            [this] {
-                if (m_application)
-                    gorvix::GenericPopup::open(std::make_unique<gorvix::MoreGamesPopup>(),
-                                               *m_application);
-            },
+            [this] { openMoreGames(); },
             [this](std::optional<std::string> installDate) {
                 if (auto* nav = navigator())
                     if (auto* rewards = nav->findViewClass(mobile::IncentivesView::NAME))
                         nav->pushView(*rewards,
                                       std::any(mobile::IncentivesView::Data{installDate}));
             },
-            nullptr});
+            [this] {
+                // Over the whole application, whichever screen is on top.
+                if (m_application)
+                    gorvix::GenericPopup::open(std::make_unique<gorvix::RatePopup>(),
+                                               *m_application);
+            }});
     m_injector->build();
     mobile::IncentivesView::configure(
         runtime.settings().getString("server.signUpUrl"),
@@ -109,6 +113,23 @@ void GorvixApp::registerScreens() {
         platform::viewClass<mobile::IncentivesView>(mobile::IncentivesView::NAME));
     // Pause, level complete, level failed and the final picture.
     gorvix::EndScreenKit::registerViews(*nav);
+    // The rate prompt counts every showing of the game screen, also its return under a popped
+    // pause or end screen.
+    m_listeners.emplace_back(*nav, platform::ViewNavigator::VIEW_ADDED, [this](platform::Event& e) {
+        auto* view = static_cast<platform::ViewNavigatorEvent&>(e).view;
+        if (dynamic_cast<gorvix::GameScreenView*>(view))
+            if (auto* rate = m_injector->find<gorvix::RateAppController>())
+                rate->onGameViewAdded();
+    });
+}
+
+void GorvixApp::openMoreGames() {
+    platform::ViewNavigator* nav = navigator();
+    platform::DisplayObject* over = nav && nav->activeView()
+                                        ? static_cast<platform::DisplayObject*>(nav->activeView())
+                                        : m_application;
+    if (over)
+        gorvix::GenericPopup::open(std::make_unique<gorvix::MoreGamesPopup>(), *over);
 }
 
 void GorvixApp::setUpLooks() {
@@ -120,6 +141,10 @@ void GorvixApp::setUpLooks() {
     m_ui->styles().setStyle(
         platform::StyleManager::GLOBAL, "fontDepot",
         platform::StyleValue(std::any(std::shared_ptr<const mobile::IFontDepot>(m_fonts))));
+    m_ui->styles().setStyle(
+        "ActionBar", "skinClass",
+        platform::ClassFactory{"ActionBarSkin",
+                               [] { return std::make_unique<gorvix::ActionBarSkin>(); }});
     // Typed text goes to the focused text field.
     m_listeners.emplace_back(
         m_runtime.stage(), platform::TextEvent::TEXT_INPUT, [this](platform::Event& e) {

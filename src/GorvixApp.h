@@ -44,6 +44,8 @@ public:
 private:
     void setUpLooks();
     void registerScreens();
+    /// The more-games popup over the active screen.
+    void openMoreGames();
 
     platform::Runtime& m_runtime;
     std::unique_ptr<AppServices> m_services;

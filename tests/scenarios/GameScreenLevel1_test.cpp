@@ -13,53 +13,23 @@
 #include "platform/display/KeyboardEvent.h"
 #include "platform/ui/Button.h"
 #include "support/GameScreenBed.h"
+#include "support/SolutionKeys.h"
 #include "support/StorageTestDir.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 
 using namespace gorvix;
 using testsupport::GameScreenBed;
 
 namespace {
 
-std::uint32_t keyFor(char move) {
-    using K = platform::Keyboard;
-    switch (move) {
-    case 'R':
-        return K::RIGHT;
-    case 'L':
-        return K::LEFT;
-    case 'U':
-        return K::UP;
-    default:
-        return K::DOWN;
-    }
-}
-
-/// Plays a level's reference solution with key presses: each step is a press held for one
-/// frame, then released, then frames until the dog stands still.
+/// Plays a level's reference solution with key presses, then lets the play end.
 void playSolution(GameScreenBed& bed, MyWorld& world, const std::string& level) {
-    std::string moves =
-        testsupport::StorageTestDir::readFile(std::filesystem::path(GORVIX_SOURCE_ASSETS) /
-                                              "../tools/levels/solutions" / (level + ".moves"));
-    std::istringstream in(moves);
-    std::string token;
-    auto dogStill = [&] {
-        const auto& dog = world.playerController().player();
-        return !dog || dog->isDisposed() || !dog->isInMotion();
-    };
-    while (in >> token && world.gameState() == "playing") {
-        int count = token.size() > 1 ? std::stoi(token.substr(1)) : 1;
-        for (int i = 0; i < count && world.gameState() == "playing"; ++i) {
-            bed.stage().keyDown(keyFor(token[0]));
-            bed.frame();
-            bed.stage().keyUp(keyFor(token[0]));
-            for (int s = 0; s < 120 && !dogStill() && world.gameState() == "playing"; ++s)
-                bed.frame();
-        }
-    }
+    std::string error;
+    ASSERT_TRUE(testsupport::playSolutionByKeys(level, bed.stage(), [&] { bed.frame(); }, world,
+                                                error))
+        << error;
     for (int s = 0; s < 600 && world.gameState() == "playing"; ++s)
         bed.frame();
 }

@@ -112,10 +112,14 @@ void Scheduler::runDue() {
 
 void Scheduler::frame() {
     ++m_frameCount;
-    std::deque<Task> tasks;
-    tasks.swap(m_callLater);
-    for (auto& task : tasks)
-        task();
+    // Most frames have no call-later work, and an empty local queue would still cost an
+    // allocation each frame.
+    if (!m_callLater.empty()) {
+        std::deque<Task> tasks;
+        tasks.swap(m_callLater);
+        for (auto& task : tasks)
+            task();
+    }
     Event enterFrame(Event::ENTER_FRAME);
     m_ticker.dispatchEvent(enterFrame);
 }

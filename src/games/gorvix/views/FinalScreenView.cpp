@@ -16,6 +16,12 @@ FinalScreenView::FinalScreenView() {
     setName(NAME);
     setActionBarVisible(false);
     addEventListener(platform::MouseEvent::CLICK, [this](platform::Event&) { onTap(); });
+    // Popping would show the game screen beneath, which starts the last level again: Back goes
+    // home as a tap does.
+    addEventListener(BACK_KEY_PRESSED, [this](platform::Event& e) {
+        e.preventDefault();
+        onTap();
+    });
 }
 
 void FinalScreenView::inject(platform::Injector& injector) {

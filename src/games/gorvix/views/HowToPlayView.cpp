@@ -4,6 +4,7 @@
 #include "games/gorvix/resources/GorvixGlobals.h"
 #include "games/gorvix/skins/ScreenButtonStyles.h"
 #include "mobile/util/QVEvents.h"
+#include "platform/core/JsonInput.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
 #include "platform/display/MouseEvent.h"
@@ -38,7 +39,7 @@ void HowToPlayView::createChildren() {
         UIContext* ctx = context();
         if (ctx && ctx->textures()) {
             std::ifstream in(ctx->textures()->root() / TUTORIALS_FILE);
-            m_tutorials = nlohmann::json::parse(in, nullptr, false);
+            m_tutorials = platform::JsonInput::parse(in);
         }
         if (!m_tutorials.is_object()) {
             Log::warning("no tutorials table");

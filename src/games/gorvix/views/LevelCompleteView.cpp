@@ -33,7 +33,9 @@
 #include "platform/ui/UIContext.h"
 #include "platform/ui/ViewNavigator.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace gorvix {
 
@@ -220,7 +222,11 @@ void LevelCompleteView::viewCreated() {
 
     if (LevelStats* stats = m_level ? m_level->stats() : nullptr) {
         m_stars = stats->milestoneReached();
-        m_levelPoints = std::int32_t(stats->levelPoints());
+        // The rows must add up to the total: the level row holds everything won inside the
+        // maze (the level's own points and what was collected), the time row the time bonus.
+        m_levelPoints = std::int32_t(
+            std::min<std::uint64_t>(std::uint64_t(stats->levelPoints()) + stats->gameScore(),
+                                    std::uint64_t(std::numeric_limits<std::int32_t>::max())));
         m_timePoints = std::int32_t(stats->timePoints());
         m_totalPoints = std::int32_t(stats->totalPoints());
     }

@@ -27,6 +27,7 @@
 #include "platform/ui/ClipLibrary.h"
 #include "platform/ui/Easing.h"
 #include "platform/ui/Effect.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/MovieClip.h"
 #include "platform/ui/UIContext.h"
 #include "platform/ui/ViewNavigator.h"
@@ -175,6 +176,7 @@ void MainMenuView::makeButtons() {
 void MainMenuView::enterButtonsFree() {
     mobile::QVEvents::view(VIEW_NAME);
     makeButtons();
+    showStoreNotice();
     platform::UIContext* ctx = context();
     if (!ctx) {
         enterFinalFree();
@@ -215,6 +217,23 @@ void MainMenuView::enterButtonsFree() {
     m_buttonsEnd = platform::ScopedListener(*m_buttonsEffect, platform::Effect::EFFECT_END,
                                             [this](platform::Event&) { enterFinalFree(); });
     m_buttonsEffect->play();
+}
+
+void MainMenuView::showStoreNotice() {
+    std::string notice = m_gameData ? m_gameData->storeNotice() : std::string();
+    if (notice.empty() || m_storeNotice)
+        return;
+    // Along the bottom edge, above everything, and never in the way of a click.
+    const double ry = height() > 0 ? height() / 480 : 1;
+    auto label = std::make_unique<platform::Label>(std::move(notice));
+    label->setStyle("fontSize", std::round(16 * ry));
+    label->setStyle("color", double(0xfff2c0));
+    label->setStyle("textAlign", std::string("center"));
+    label->setMouseEnabled(false);
+    label->setPosition(0, height() - 28 * ry);
+    label->setSize(width(), 24 * ry);
+    m_storeNotice = addElement(std::move(label));
+    m_storeNotice->setName("storeNotice");
 }
 
 void MainMenuView::enterFinalFree() {

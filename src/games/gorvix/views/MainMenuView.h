@@ -75,6 +75,8 @@ public:
     int postConstructCount() const { return m_postConstruct; }
     platform::Parallel* buttonsEffect() const { return m_buttonsEffect.get(); }
     platform::DisplayObject* bee() const { return m_bee; }
+    /// The line saying that saved progress was damaged or cannot be saved; null when all is well.
+    platform::DisplayObject* storeNotice() const { return m_storeNotice; }
     bool hasOpener() const { return m_lib != nullptr; }
     MainMenuSkin* menuSkin() const;
 
@@ -89,6 +91,7 @@ private:
     std::string fullVersionStyle() const { return "buyAdsFreeButton"; }
     void count();
     void enterButtonsFree();
+    void showStoreNotice();
     void enterFinalFree();
     void makeButtons();
     void onButton(Button b);
@@ -105,6 +108,7 @@ private:
     std::shared_ptr<platform::IEaser> m_ellasticEffect;
     std::unique_ptr<platform::ClipLibrary> m_clips;
     platform::DisplayObject* m_bee = nullptr;
+    platform::DisplayObject* m_storeNotice = nullptr;
     std::unique_ptr<openfile::OpenFileLibrary> m_lib;
     platform::ScopedListener m_libStatus;
     std::string m_skinState = "normal";
