@@ -76,6 +76,7 @@ Runtime::Runtime(RuntimeOptions options)
             throw std::runtime_error("cannot open the window: " + error);
         }
         m_renderer = Renderer::forWindow(m_window);
+        m_textures.setMaxSide(PictureLimits::sideFor(m_renderer->maxTextureSide()));
         // The game lays itself out once for this size; a resized window scales the picture.
         m_renderer->setLogicalSize(width, height);
         SDL_DisplayMode mode;

@@ -55,9 +55,14 @@ std::unique_ptr<Renderer> Renderer::forWindow(SDL_Window* window) {
     if (!r)
         throw std::runtime_error(std::string("cannot create a renderer: ") + SDL_GetError());
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(r, &info) == 0)
+    int maxSide = 0;
+    if (SDL_GetRendererInfo(r, &info) == 0) {
         software = software || (info.flags & SDL_RENDERER_SOFTWARE);
-    return std::unique_ptr<Renderer>(new Renderer(r, software));
+        maxSide = std::min(info.max_texture_width, info.max_texture_height);
+    }
+    auto renderer = std::unique_ptr<Renderer>(new Renderer(r, software));
+    renderer->m_maxTextureSide = maxSide;
+    return renderer;
 }
 
 std::unique_ptr<Renderer> Renderer::forSurface(SDL_Surface* target) {

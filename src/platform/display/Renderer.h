@@ -35,6 +35,8 @@ public:
 
     SDL_Renderer* sdl() const { return m_renderer; }
     bool isSoftware() const { return m_software; }
+    /// The largest texture side this renderer takes; 0 when it does not say.
+    int maxTextureSide() const { return m_maxTextureSide; }
     /// Expires when the renderer goes; textures use it to forget their GPU copies.
     std::weak_ptr<const bool> lifeToken() const { return m_alive; }
     /// Fixes the logical size; a window of another size shows it scaled and letterboxed.
@@ -74,6 +76,7 @@ private:
 
     SDL_Renderer* m_renderer;
     bool m_software;
+    int m_maxTextureSide = 0;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     Matrix m_matrix;
     ColorTransform m_color;

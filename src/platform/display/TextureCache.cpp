@@ -14,7 +14,7 @@ std::shared_ptr<Texture> TextureCache::get(const std::filesystem::path& file) {
     auto path = resolve(file);
     if (auto it = m_textures.find(path); it != m_textures.end())
         return it->second;
-    auto texture = Texture::load(path);
+    auto texture = Texture::load(path, m_maxSide);
     if (texture)
         m_textures.emplace(path, texture);
     return texture;
