@@ -117,6 +117,7 @@ void Stats::writeFile() {
 }
 
 void Stats::addEvent(const std::optional<json>& record) {
+    m_holdLog = false;
     std::int64_t now = m_env.scheduler ? m_env.scheduler->now() : 0;
     if (!m_currentSession->addEvent(record, now)) {
         newSession();
@@ -187,7 +188,16 @@ void Stats::onResult(platform::Event& e) {
             }
         } else if (m_state == STATE_SEND) {
             if (m_mark.session == m_currentSession->serial()) {
-                m_currentSession->purgeEvents(m_mark.posIdx);
+                if (event.result().answeredByService()) {
+                    m_currentSession->purgeEvents(m_mark.posIdx);
+                    // At once, not at the next timed write: a restart in between would send
+                    // these records again.
+                    writeFile();
+                } else {
+                    // Not known to have arrived: keep them for a later log, but do not retry
+                    // from this failure, or a dead server would get a call every turn.
+                    m_holdLog = true;
+                }
                 m_mark.clear();
             }
         }
@@ -201,7 +211,7 @@ void Stats::onResult(platform::Event& e) {
     if (m_state == STATE_NONE) {
         if (m_shouldInit)
             sendInit(RESUME_TYPE_RESUME);
-        else
+        else if (!m_holdLog)
             tryToSendLog();
     }
 }

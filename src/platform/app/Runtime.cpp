@@ -75,10 +75,20 @@ Runtime::Runtime(RuntimeOptions options)
             SDL_QuitSubSystem(m_sdlSystems);
             throw std::runtime_error("cannot open the window: " + error);
         }
-        m_renderer = Renderer::forWindow(m_window);
+        // Software unless the settings ask otherwise: for a window of this size it costs less
+        // than GL on a CPU rasteriser, and it can send the screen only what changed.
+        std::string kind = m_settings.getString("renderer", "software");
+        m_renderer =
+            Renderer::forWindow(m_window, kind == "accelerated" ? Renderer::Kind::Accelerated
+                                                                : Renderer::Kind::Software);
         m_textures.setMaxSide(PictureLimits::sideFor(m_renderer->maxTextureSide()));
         // The game lays itself out once for this size; a resized window scales the picture.
         m_renderer->setLogicalSize(width, height);
+        // Making a GL renderer recreates the window, so SDL reports it hidden and shown again
+        // before it ever appears. Taken as a trip to the background, that hide would pause all
+        // sound behind the resume-on-touch gate from the first frame on.
+        SDL_PumpEvents();
+        SDL_FlushEvent(SDL_WINDOWEVENT);
         SDL_DisplayMode mode;
         if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
             screenW = mode.w;
@@ -152,7 +162,9 @@ int Runtime::run() {
         double wait = m_active ? untilFrame : 100.0;
         if (untilDue >= 0)
             wait = std::min(wait, double(untilDue));
-        if (m_scheduler->hasPendingWork() || !m_turnTasks.empty())
+        // Turn tasks (network polling) run each frame, or every 100 ms while inactive: polling
+        // them every millisecond kept the process awake for nothing.
+        if (m_scheduler->hasPendingWork())
             wait = std::min(wait, 1.0);
         if (wait >= 1)
             SDL_WaitEventTimeout(nullptr, int(wait));
@@ -203,11 +215,17 @@ void Runtime::frame() {
         guarded("before render", m_beforeRender);
     if (m_renderer) {
         guarded("render", [this] {
-            m_renderer->renderFrame(*m_stage, 0xFF000000 | m_stage->color());
-            m_renderer->present();
+            if (m_renderer->renderFrame(*m_stage, 0xFF000000 | m_stage->color())) {
+                m_renderer->present();
+                ++m_framesPresented;
+            }
         });
     }
     ++m_framesDrawn;
+    // Pictures are released with the screens that showed them: once a second the cache lets go
+    // of those that nothing holds any more.
+    if (m_framesDrawn % PURGE_FRAMES == 0)
+        m_textures.purge();
     // The next frame is the first one still to come: a stall skips frames, never bursts them.
     auto passed = std::uint64_t(
         std::max(0.0, std::floor((double(now) - m_frameOrigin) / Scheduler::FRAME_MS)));
@@ -310,7 +328,14 @@ void Runtime::handleWindow(const SDL_WindowEvent& w) {
         setActive(true);
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+        if (m_renderer)
+            m_renderer->invalidate();
         dispatchEvent(Event(Event::RESIZE));
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+        // The screen may have lost the window's picture.
+        if (m_renderer)
+            m_renderer->invalidate();
         break;
     case SDL_WINDOWEVENT_CLOSE:
         quit(0);

@@ -118,8 +118,9 @@ void GameData::load() {
     if (auto v = m_store.get(FX_KEY); v && v->is_boolean())
         m_fx = v->get<bool>();
     if (auto v = m_store.get(CONTROLLER_KEY)) {
-        if (auto n = unsignedIfNumber(*v); n && !v->is_boolean())
-            m_controller = (*n >= 1 && *n <= 4) ? *n : 1;
+        // A stored layout that is not a number is as unusable as one out of range: the first.
+        auto n = v->is_boolean() ? std::nullopt : unsignedIfNumber(*v);
+        m_controller = n && *n >= 1 && *n <= 4 ? *n : 1;
     }
     for (const auto& c : m_chapters)
         c->load();

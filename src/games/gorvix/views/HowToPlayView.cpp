@@ -24,14 +24,6 @@ using namespace platform;
 HowToPlayView::HowToPlayView() {
     setTitle(TITLE);
     setOverlayControls(true);
-    addEventListener(View::VIEW_ACTIVATE, [this](Event& e) {
-        if (e.target() == this)
-            onActivate();
-    });
-    addEventListener(View::VIEW_DEACTIVATE, [this](Event& e) {
-        if (e.target() == this)
-            m_frame.reset();
-    });
 }
 
 HowToPlayView::~HowToPlayView() = default;
@@ -137,7 +129,11 @@ void HowToPlayView::loadSlot(Image& slot, const std::string& path) {
     slot.setSource(AssetsBundle::packagedPath(path));
 }
 
-void HowToPlayView::onActivate() {
+void HowToPlayView::viewDeactivated() {
+    m_frame.reset();
+}
+
+void HowToPlayView::viewActivated() {
     mobile::QVEvents::view(VIEW_NAME);
     if (UIContext* ctx = context())
         m_frame = ScopedListener(ctx->scheduler().ticker(), Event::ENTER_FRAME,
