@@ -174,7 +174,8 @@ def stingy(i, n=24):
         '<defs><clipPath id="ab"><ellipse cx="82" cy="{y}" rx="30" ry="21"/></clipPath></defs>'
     ).format(y=y + 6)
     stripes = "".join(
-        rect(x, y - 20, 8, 60, WASP_BROWN, sw=0) for x in (66, 82, 98)
+        # narrow stripes, so that the yellow carries the wasp over dark walls
+        rect(x, y - 20, 5, 60, WASP_BROWN, sw=0) for x in (68, 84, 100)
     )
     body = (
         abd
@@ -265,10 +266,11 @@ def drago(i, n=30):
     return far_wing + tail + body + spikes + near_wing + head
 
 
-CAT = "#3b3550"
-CAT_SHADE = "#2b2640"
-CAT_LIGHT = "#5a5275"
-CAT_EYE = "#7ee06a"
+# A mint cat with yellow eyes: a dark one vanished in the tunnels and on the lava walls.
+CAT = "#4fc3a1"
+CAT_SHADE = "#33a083"
+CAT_LIGHT = "#93e3cb"
+CAT_EYE = "#ffe14d"
 
 
 def _cat_head(hx, hy, blink=0.0, ear=0.0, look=0.0):
@@ -294,9 +296,9 @@ def _cat_head(hx, hy, blink=0.0, ear=0.0, look=0.0):
         + eye
         + path(f"M{hx - 4},{hy + 8} l3,3 l3,-3 z", "#e58aa8", sw=1.5)
         + path(f"M{hx - 8},{hy + 14} Q{hx - 4},{hy + 17} {hx - 1},{hy + 12} "
-               f"Q{hx + 2},{hy + 17} {hx + 6},{hy + 14}", "none", stroke="#cfc7e8", sw=1.8)
+               f"Q{hx + 2},{hy + 17} {hx + 6},{hy + 14}", "none", stroke="#1f5a49", sw=1.8)
         + path(f"M{hx - 20},{hy + 8} l-14,-3 M{hx - 20},{hy + 12} l-14,2", "none",
-               stroke="#cfc7e8", sw=1.5)
+               stroke="#1f5a49", sw=1.5)
     )
 
 

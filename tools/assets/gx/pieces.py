@@ -85,9 +85,12 @@ def boulder(angle, fill, shade, hi, seed):
     )
 
 
+# Each boulder is coloured against the themes it is used in, not after them: the "blue" one lies
+# on blue walls and sand (and in the lava halls) and is pale limestone; the "yellow" one lies on
+# yellow walls and sand and is slate blue. A boulder of its walls' colour vanishes among them.
 BOULDERS = {
-    "blue_ball": ("#6f8fb3", "#4d6b8e", "#a9c2de", 11),
-    "yellow_ball": ("#d2a45a", "#a87a36", "#f0d08e", 23),
+    "blue_ball": ("#eedc9a", "#c9b071", "#fff6d8", 11),
+    "yellow_ball": ("#8aa8d0", "#6685b0", "#c9dbf2", 23),
 }
 
 
@@ -182,7 +185,8 @@ def bomb(i, n=20):
         a = rnd.random() * 2 * math.pi
         d = rnd.uniform(8, 16)
         sparks += circle(sx + d * math.cos(a), sy + d * math.sin(a), 1.8, "#fff4c0", sw=0)
-    defs = "<defs>" + rad_grad("bb", [(0, "#56627a"), (0.6, "#2d3440"), (1, "#1c2129")], cx=0.35,
+    # Cherry red, not black: a black bomb vanishes in dark tunnels and on the lava walls.
+    defs = "<defs>" + rad_grad("bb", [(0, "#ff7a6b"), (0.6, "#e53935"), (1, "#a3211c")], cx=0.35,
                                       cy=0.3, r=0.75) + "</defs>"
     return (
         defs
@@ -191,7 +195,7 @@ def bomb(i, n=20):
         + path("M84,40 C92,28 96,22 104,18", "none", stroke="#c9a36b", sw=3.5)
         + circle(cx, cy, r, "url(#bb)", sw=4)
         + g(rect(74, 30, 22, 16, "#6b7585", rx=3, sw=3), rot(40, 85, 38))
-        + ellipse(cx - 17, cy - 20, 12, 7, "#8d9ab3", sw=0, extra=f'opacity="0.8" transform="{rot(-35, cx - 17, cy - 20)}"')
+        + ellipse(cx - 17, cy - 20, 12, 7, "#ffc2b8", sw=0, extra=f'opacity="0.8" transform="{rot(-35, cx - 17, cy - 20)}"')
         + circle(cx - 22, cy - 24, 3, "#ffffff", sw=0)
         + rays
         + circle(sx, sy, 5, "#fff4c0", stroke="#ff9f43", sw=2.5)
