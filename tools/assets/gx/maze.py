@@ -19,7 +19,7 @@ def _atlas(atlas_id, anim, bodies, size=N, holds=None):
 
 
 def build():
-    _atlas("kivo/idle", "idle", [chars.dog_idle_frame(i) for i in range(60)])
+    _atlas("kivo/idle", "idle", [chars.dog_front_frame(i) for i in range(60)])
     _atlas("kivo/left", "left", [chars.dog_walk_frame(i) for i in range(24)])
     _atlas("stingy/idle", "idle", [chars.stingy(i) for i in range(24)])
     _atlas("drago/idle", "idle", [chars.drago(i) for i in range(30)])
