@@ -46,10 +46,13 @@ MAZE = {
     "lever/turnon": (128, 2, None), "lever/turnoff": (128, 2, None),
     "door/closed": (128, 1, None), "door/opening": (128, 2, None), "door/open": (128, 1, None),
     "exit/blue_idle": (128, 1, None), "exit/dirt_idle": (128, 1, None),
-    "exit/lava_idle": (128, 1, None), "exit/exit": (128, 2, None), "exit/win": (128, 1, None),
+    "exit/lava_idle": (128, 1, None),
+    "exit/blue_exit": (128, 2, None), "exit/dirt_exit": (128, 2, None),
+    "exit/lava_exit": (128, 2, None),
+    "exit/blue_win": (128, 1, None), "exit/dirt_win": (128, 1, None), "exit/lava_win": (128, 1, None),
     "effects/explode": (256, 2, None),
 }
-EXITS = ["exit/blue_idle", "exit/dirt_idle", "exit/lava_idle", "exit/exit", "exit/win"]
+EXITS = [f"exit/{tag}_{look}" for tag in ("blue", "dirt", "lava") for look in ("idle", "exit", "win")]
 
 STATIC = (
     [f"{k}_{t}_{v}" for k in "ubs" for t in ("blue", "yellow", "lava") for v in (1, 2, 3)]

@@ -279,6 +279,11 @@ def _exit_base(ring, pool):
     for k, (x, y, ww) in enumerate([(4, 82, 40), (46, 82, 36), (84, 82, 40), (4, 104, 26),
                                     (32, 104, 40), (74, 104, 50)]):
         stones += rect(x, y, ww, 20, s if k % 2 else w, rx=5, sw=2.5)
+    if "glow" in ring:
+        # the lava halls' stones glow in their cracks, like the walls around them
+        for d in ("M14,92 L22,88 L30,94", "M90,90 L100,95 L112,89", "M44,112 L52,108 L60,114",
+                  "M88,112 L96,116 L108,110"):
+            stones += path(d, "none", stroke=ring["glow"], sw=2.5)
     return (
         path("M0,40 Q0,26 16,26 L112,26 Q128,26 128,40 L128,128 L0,128 Z", s, sw=0)
         + stones
@@ -333,17 +338,20 @@ def exit_idle(theme, i, n=40):
     )
 
 
-def exit_opening(i, n=30):
+def exit_opening(i, n=30, theme=None):
+    """The crust breaking up; in the ring of the theme's walls (a neutral stone one without)."""
     t = i / (n - 1)
     crust = _crust(1.0, crack=min(1.0, t * 1.4))
     swirl = _swirl(360 * t * 0.6, bright=t, depth=t)
-    return _exit_base(NEUTRAL_RING, crust + g(swirl, extra=f'opacity="{min(1.0, t * 1.2):.2f}"'))
+    ring = THEMES[theme] if theme else NEUTRAL_RING
+    return _exit_base(ring, crust + g(swirl, extra=f'opacity="{min(1.0, t * 1.2):.2f}"'))
 
 
-def exit_win(i, n=40):
+def exit_win(i, n=40, theme=None):
     # three arms: a third of a turn per loop joins the last frame to the first
     pulse = 0.5 + 0.5 * math.sin(2 * math.pi * i / n)
-    body = _exit_base(NEUTRAL_RING, _swirl(360 * 0.6 + 120 * i / n, 1.0, 1.0))
+    ring = THEMES[theme] if theme else NEUTRAL_RING
+    body = _exit_base(ring, _swirl(360 * 0.6 + 120 * i / n, 1.0, 1.0))
     return body + ellipse(64, 56, 54, 20, "#ffe98a", sw=0, extra=f'opacity="{0.15 + 0.15 * pulse:.2f}"')
 
 
