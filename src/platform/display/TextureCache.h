@@ -25,6 +25,8 @@ public:
     void purge();
     void clear() { m_textures.clear(); }
     std::size_t size() const { return m_textures.size(); }
+    /// The pixel memory of the pictures held (4 bytes a pixel), for memory budgets.
+    std::size_t bytes() const;
     const std::filesystem::path& root() const { return m_root; }
 
 private:
