@@ -22,6 +22,15 @@ int positiveOr(int value, int fallback) {
 }
 } // namespace
 
+std::pair<int, int> Runtime::fitWindow(int width, int height, int desktopWidth, int desktopHeight) {
+    if (desktopWidth <= 0 || desktopHeight <= 0 ||
+        (width <= desktopWidth && height <= desktopHeight))
+        return {width, height};
+    // One factor for both sides: the game lays out for this shape, so it must not change.
+    double factor = std::min(double(desktopWidth) / width, double(desktopHeight) / height);
+    return {std::max(1, int(width * factor)), std::max(1, int(height * factor))};
+}
+
 Runtime::Runtime(RuntimeOptions options)
     : m_ownClock(options.clock ? nullptr : std::make_unique<SystemClock>()),
       m_clock(options.clock ? options.clock : m_ownClock.get()),
@@ -32,13 +41,12 @@ Runtime::Runtime(RuntimeOptions options)
       m_scheduler(std::make_unique<Scheduler>(*m_clock)), m_textures(m_paths.assets) {
     if (options.dpi)
         m_settings.set("dpi", *options.dpi);
-    int width = positiveOr(options.width.value_or(m_settings.getInt("window.width", DEFAULT_WIDTH)),
+    int width = positiveOr(options.width.value_or(m_settings.getInt("window.width", DEFAULT_WIDTH,
+                                                                    1, MAX_WINDOW_SIDE)),
                            DEFAULT_WIDTH);
-    int height =
-        positiveOr(options.height.value_or(m_settings.getInt("window.height", DEFAULT_HEIGHT)),
-                   DEFAULT_HEIGHT);
-    m_stage = std::make_unique<Stage>(width, height);
-    m_stage->setScheduler(m_scheduler.get());
+    int height = positiveOr(options.height.value_or(m_settings.getInt(
+                                "window.height", DEFAULT_HEIGHT, 1, MAX_WINDOW_SIDE)),
+                            DEFAULT_HEIGHT);
 
     // Touches are handled as touches; SDL must not also send them as mouse events.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -50,6 +58,16 @@ Runtime::Runtime(RuntimeOptions options)
 
     int screenW = width, screenH = height;
     if (!options.headless) {
+        SDL_DisplayMode desktop;
+        if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+            auto [w, h] = fitWindow(width, height, desktop.w, desktop.h);
+            if (w != width || h != height)
+                Log::warning("window " + std::to_string(width) + "x" + std::to_string(height) +
+                             " does not fit the desktop; opening " + std::to_string(w) + "x" +
+                             std::to_string(h));
+            width = w;
+            height = h;
+        }
         m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                     SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_RESIZABLE);
         if (!m_window) {
@@ -65,12 +83,19 @@ Runtime::Runtime(RuntimeOptions options)
                                                                 : Renderer::Kind::Software);
         // The game lays itself out once for this size; a resized window scales the picture.
         m_renderer->setLogicalSize(width, height);
+        // Making a GL renderer recreates the window, so SDL reports it hidden and shown again
+        // before it ever appears. Taken as a trip to the background, that hide would pause all
+        // sound behind the resume-on-touch gate from the first frame on.
+        SDL_PumpEvents();
+        SDL_FlushEvent(SDL_WINDOWEVENT);
         SDL_DisplayMode mode;
         if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
             screenW = mode.w;
             screenH = mode.h;
         }
     }
+    m_stage = std::make_unique<Stage>(width, height);
+    m_stage->setScheduler(m_scheduler.get());
     m_systemInfo = SystemInfo::detect(m_settings, screenW, screenH);
 
     m_tickerListener = m_scheduler->ticker().addEventListener(

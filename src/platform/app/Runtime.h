@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 struct SDL_Window;
 
@@ -109,6 +110,11 @@ public:
     static constexpr int DEFAULT_HEIGHT = 576;
     /// Frames between two purges of the picture cache.
     static constexpr int PURGE_FRAMES = 60;
+    /// Above this no renderer makes a texture; a larger setting keeps the default.
+    static constexpr int MAX_WINDOW_SIDE = 16384;
+    /// The window size shrunk, keeping its shape, to fit a desktop (unknown when 0).
+    static std::pair<int, int> fitWindow(int width, int height, int desktopWidth,
+                                         int desktopHeight);
 
 private:
     void setActive(bool active);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <stdexcept>
 
@@ -56,7 +57,7 @@ SdlMixerAudioBackend::SdlMixerAudioBackend(Scheduler& scheduler, std::filesystem
     if (!s_instance.compare_exchange_strong(expected, this))
         throw std::logic_error("only one SDL mixer audio backend can exist at a time");
 
-    m_open = openDevice(options);
+    m_open = options.capture ? openCapture(options) : openDevice(options);
     if (m_open) {
         int count = std::max(options.channels, MIN_CHANNELS);
         count = Mix_AllocateChannels(count);
@@ -69,10 +70,20 @@ SdlMixerAudioBackend::SdlMixerAudioBackend(Scheduler& scheduler, std::filesystem
     }
     m_framePoll = ScopedListener(
         scheduler.ticker(), Event::ENTER_FRAME, [this](Event&) { poll(); }, 1000);
+    if (m_open && options.capture) {
+        m_capture = std::make_unique<AudioCapture>(m_deviceId, m_clock.nowMs(), m_frequency,
+                                                   options.chunkSize);
+        // Ahead of the completions and of the frame's own work: what the frame starts or stops
+        // is heard from the next buffer on.
+        m_framePull = ScopedListener(
+            scheduler.ticker(), Event::ENTER_FRAME,
+            [this](Event&) { m_capture->advanceTo(m_clock.nowMs()); }, 2000);
+    }
 }
 
 SdlMixerAudioBackend::~SdlMixerAudioBackend() {
     m_framePoll.reset();
+    m_framePull.reset();
     if (m_open) {
         for (size_t i = 0; i < m_slots.size(); ++i)
             m_liveSerials[i].store(0);
@@ -80,10 +91,15 @@ SdlMixerAudioBackend::~SdlMixerAudioBackend() {
         Mix_ChannelFinished(nullptr);
         m_slots.clear();
         m_sounds.clear();
+        // Closing joins the audio thread, which must not be waiting for the capture's lock.
+        if (m_capture)
+            m_capture->release();
         Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
+    if (m_capture)
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     s_instance.store(nullptr);
 }
 
@@ -105,6 +121,32 @@ bool SdlMixerAudioBackend::openDevice(const Options& options) {
             return false;
         }
     }
+    return querySpec();
+}
+
+bool SdlMixerAudioBackend::openCapture(const Options& options) {
+    // SDL's disk driver writing nowhere, with no pause between buffers: the capture sets the
+    // pace. The delay is only read from the environment.
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "disk", SDL_HINT_OVERRIDE);
+    setenv("SDL_DISKAUDIODELAY", "0", 1);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::warning(std::string("no audio capture: ") + SDL_GetError());
+        return false;
+    }
+    if (Mix_OpenAudioDevice(options.frequency, MIX_DEFAULT_FORMAT, 2, options.chunkSize,
+                            "/dev/null", 0) != 0) {
+        Log::warning(std::string("no audio capture: ") + Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    // The mixer keeps its device id to itself; it is the one open output device.
+    for (SDL_AudioDeviceID id = 1; id < 64 && m_deviceId == 0; ++id)
+        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED)
+            m_deviceId = static_cast<int>(id);
+    return m_deviceId != 0 && querySpec();
+}
+
+bool SdlMixerAudioBackend::querySpec() {
     Mix_Init(MIX_INIT_OGG);
     Uint16 format = 0;
     int channels = 0;
@@ -171,6 +213,8 @@ std::optional<ChannelHandle> SdlMixerAudioBackend::play(const SoundPtr& sound, d
         release(index);
         return std::nullopt;
     }
+    if (m_capture)
+        m_capture->watchChannel(index, sound->asset());
     return ChannelHandle{index, slot.serial};
 }
 

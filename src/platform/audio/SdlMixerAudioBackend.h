@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/audio/AudioCapture.h"
 #include "platform/audio/IAudioBackend.h"
 #include "platform/audio/PlayTiming.h"
 #include "platform/core/EventDispatcher.h"
@@ -36,6 +37,9 @@ public:
         int channels = MIN_CHANNELS;
         int frequency = 44100;
         int chunkSize = 1024;
+        /// Mixes on the clock instead of at the sound card's pace and keeps what it sends out
+        /// (see AudioCapture); for listening to a run in tests.
+        bool capture = false;
     };
 
     /// Polls itself on every frame of `scheduler` and reads positions from its clock.
@@ -55,6 +59,8 @@ public:
     /// False when no audio output, not even the dummy one, could be opened.
     bool isOpen() const { return m_open; }
     int channelCount() const { return static_cast<int>(m_slots.size()); }
+    /// What reached the sound card so far; only when made with Options::capture.
+    AudioCapture* capture() const { return m_capture.get(); }
 
 private:
     struct Slot;
@@ -64,6 +70,8 @@ private:
     };
 
     bool openDevice(const Options& options);
+    bool openCapture(const Options& options);
+    bool querySpec();
     Slot* liveSlot(ChannelHandle channel);
     const Slot* liveSlot(ChannelHandle channel) const;
     void release(int index);
@@ -74,6 +82,7 @@ private:
     bool m_open = false;
     int m_frequency = 0;
     int m_frameBytes = 0;
+    int m_deviceId = 0;
     std::map<std::string, SoundPtr> m_sounds;
     std::vector<std::unique_ptr<Slot>> m_slots;
     /// What the audio thread may read: the serial of the play on each channel, 0 when none.
@@ -82,6 +91,8 @@ private:
     std::mutex m_finishedMutex;
     std::vector<Finished> m_finished;
     ScopedListener m_framePoll;
+    std::unique_ptr<AudioCapture> m_capture;
+    ScopedListener m_framePull;
 
     static std::atomic<SdlMixerAudioBackend*> s_instance;
 };

@@ -328,6 +328,27 @@ TEST(Runtime, WindowSizeComesFromSettingsUnlessGiven) {
     EXPECT_THROW(Runtime(systemTime).stepFrame(), std::logic_error);
 }
 
+TEST(Runtime, WindowSettingsOutOfRangeKeepTheDefaultAndLargeWindowsFitTheDesktop) {
+    ManualClock clock;
+    for (const char* window :
+         {R"({"width": 65535, "height": 1e300})", R"({"width": -1e300, "height": 0})"}) {
+        Settings s(nlohmann::json{{"window", nlohmann::json::parse(window)}});
+        Runtime r(headlessOn(clock, s));
+        EXPECT_EQ(r.stage().stageWidth(), Runtime::DEFAULT_WIDTH) << window;
+        EXPECT_EQ(r.stage().stageHeight(), Runtime::DEFAULT_HEIGHT) << window;
+    }
+    struct Case {
+        int w, h, desktopW, desktopH, fitW, fitH;
+    };
+    for (Case c : {Case{960, 576, 1920, 1080, 960, 576}, Case{3840, 2304, 1920, 1080, 1800, 1080},
+                   Case{16000, 800, 1920, 1080, 1920, 96}, Case{2000, 1000, 0, 0, 2000, 1000},
+                   Case{1920, 1080, 1920, 1080, 1920, 1080}}) {
+        auto [w, h] = Runtime::fitWindow(c.w, c.h, c.desktopW, c.desktopH);
+        EXPECT_EQ(w, c.fitW) << c.w << "x" << c.h << " on " << c.desktopW << "x" << c.desktopH;
+        EXPECT_EQ(h, c.fitH) << c.w << "x" << c.h << " on " << c.desktopW << "x" << c.desktopH;
+    }
+}
+
 TEST(Runtime, SnapshotShowsTheStage) {
     ManualClock clock;
     Runtime r(headlessOn(clock));

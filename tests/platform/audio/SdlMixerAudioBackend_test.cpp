@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 #include <thread>
 
 using namespace platform;
@@ -149,4 +150,79 @@ TEST(MixerAudioFallback, WithoutAWorkingDeviceItPlaysOnTheDummyDriver) {
         setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
     else
         unsetenv("SDL_AUDIODRIVER");
+}
+
+namespace {
+
+/// The backend on a capture: the mixer runs only as far as the manual clock has gone.
+struct CapturedAudio : testing::Test {
+    fs::path dir = fs::temp_directory_path() /
+                   ("gorvix_capture_" +
+                    std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    ManualClock clock;
+    Scheduler scheduler{clock};
+    std::unique_ptr<SdlMixerAudioBackend> audio;
+    AudioCapture* capture = nullptr;
+    std::vector<ChannelHandle> completed;
+
+    /// The tone's level: a sine of amplitude 8000 in full scale.
+    static constexpr double TONE = 8000 / std::numbers::sqrt2 / 32768;
+
+    void SetUp() override {
+        fs::create_directories(dir);
+        writeTone(dir / "short.wav", 120);
+        writeTone(dir / "long.wav", 3000);
+        SdlMixerAudioBackend::Options options;
+        options.capture = true;
+        audio = std::make_unique<SdlMixerAudioBackend>(scheduler, dir, options);
+        capture = audio->capture();
+        ASSERT_NE(capture, nullptr);
+        audio->addEventListener(AudioEvent::SOUND_COMPLETE, [this](Event& e) {
+            completed.push_back(static_cast<AudioEvent&>(e).channel());
+        });
+    }
+    void TearDown() override {
+        audio.reset();
+        fs::remove_all(dir);
+    }
+    void advance(double ms) {
+        clock.advance(ms);
+        ASSERT_TRUE(capture->advanceTo(clock.nowMs()));
+        audio->poll();
+    }
+};
+
+} // namespace
+
+TEST_F(CapturedAudio, APlayIsHeardFromWhenItStartsAtItsVolumeUntilItIsStopped) {
+    advance(200);
+    auto channel = audio->play(audio->load("long.wav"), 0, 0, 1);
+    ASSERT_TRUE(channel.has_value());
+    advance(500);
+    audio->setVolume(*channel, 0.5);
+    advance(500);
+    audio->stop(*channel);
+    advance(500);
+
+    double buffer = capture->bufferMs();
+    EXPECT_EQ(capture->rms(0, 200 - buffer), 0.0) << "nothing before the play";
+    EXPECT_NEAR(capture->rms(200 + buffer, 700 - buffer), TONE, TONE * 0.02);
+    EXPECT_NEAR(capture->rms("long.wav", 200 + buffer, 700 - buffer), TONE, TONE * 0.02);
+    EXPECT_NEAR(capture->rms(700 + buffer, 1200 - buffer), TONE / 2, TONE * 0.02)
+        << "half the volume";
+    EXPECT_EQ(capture->rms(1200 + buffer, 1700), 0.0) << "silence once stopped";
+    EXPECT_EQ(capture->rms("short.wav", 0, 1700), 0.0);
+    EXPECT_EQ(capture->heard(200, 1200), std::vector<std::string>{"long.wav"});
+    EXPECT_GE(capture->endMs(), 1700 - buffer);
+}
+
+TEST_F(CapturedAudio, ASoundCompletesWhenTheClockHasMixedItToItsEnd) {
+    auto channel = audio->play(audio->load("short.wav"), 0, 0, 1);
+    ASSERT_TRUE(channel.has_value());
+    advance(100);
+    EXPECT_TRUE(completed.empty()) << "20 ms are still to play";
+    EXPECT_TRUE(audio->isPlaying(*channel));
+    advance(100);
+    EXPECT_EQ(completed, std::vector<ChannelHandle>{*channel});
+    EXPECT_GT(capture->rms("short.wav", 0, 100), TONE * 0.9);
 }
