@@ -226,3 +226,58 @@ TEST_F(CapturedAudio, ASoundCompletesWhenTheClockHasMixedItToItsEnd) {
     EXPECT_EQ(completed, std::vector<ChannelHandle>{*channel});
     EXPECT_GT(capture->rms("short.wav", 0, 100), TONE * 0.9);
 }
+
+namespace {
+/// Six seconds of a 440 Hz sine at a quarter of full scale, long enough to be streamed.
+const fs::path LONG_TONE = fs::path(GORVIX_FIXTURES) / "audio" / "tone6s.ogg";
+constexpr double LONG_TONE_RMS = 0.25 / std::numbers::sqrt2;
+} // namespace
+
+TEST_F(CapturedAudio, ALongSoundStreamsFromItsStartRepeatsFromThereAndCompletesAtItsEnd) {
+    SoundPtr sound = audio->load(LONG_TONE.string());
+    ASSERT_NE(sound, nullptr);
+    EXPECT_NEAR(sound->lengthMs(), 6000, 1);
+    auto channel = audio->play(sound, 5000, 1, 1);
+    ASSERT_TRUE(channel.has_value());
+    advance(1500);
+    EXPECT_NEAR(audio->position(*channel), 5500, 1) << "the second pass, from the start position";
+    advance(400);
+    EXPECT_TRUE(completed.empty());
+    advance(200);
+    EXPECT_EQ(completed, std::vector<ChannelHandle>{*channel}) << "two passes of one second";
+    advance(300);
+
+    double buffer = capture->bufferMs();
+    EXPECT_NEAR(capture->rms(buffer, 1900), LONG_TONE_RMS, LONG_TONE_RMS * 0.05);
+    EXPECT_EQ(capture->rms(2000 + 2 * buffer, 2400), 0.0) << "nothing after the end";
+}
+
+TEST_F(CapturedAudio, AStoppedStreamIsSilentAtOnceAndSendsNoCompletion) {
+    auto channel = audio->play(audio->load(LONG_TONE.string()), 0, -1, 0.5);
+    ASSERT_TRUE(channel.has_value());
+    advance(500);
+    audio->stop(*channel);
+    advance(7000);
+    EXPECT_TRUE(completed.empty());
+    double buffer = capture->bufferMs();
+    EXPECT_NEAR(capture->rms(buffer, 500 - buffer), LONG_TONE_RMS / 2, LONG_TONE_RMS * 0.05);
+    EXPECT_EQ(capture->rms(500 + buffer, 7500), 0.0);
+}
+
+TEST_F(CapturedAudio, SoundsAreFreedWhenNothingHoldsThemButRecentShortOnesAreKept) {
+    std::weak_ptr<const Sound> longOne = audio->load(LONG_TONE.string());
+    std::weak_ptr<const Sound> shortOne = audio->load("short.wav");
+    EXPECT_TRUE(longOne.expired()) << "nobody held the long sound";
+    EXPECT_FALSE(shortOne.expired()) << "a short one is kept for its next play";
+    EXPECT_EQ(audio->load("short.wav"), shortOne.lock());
+
+    SoundPtr held = audio->load(LONG_TONE.string());
+    longOne = held;
+    auto channel = audio->play(held, 0, 0, 1);
+    ASSERT_TRUE(channel.has_value());
+    held.reset();
+    EXPECT_FALSE(longOne.expired()) << "its play holds it";
+    EXPECT_EQ(audio->load(LONG_TONE.string()), longOne.lock()) << "and it is shared";
+    audio->stop(*channel);
+    EXPECT_TRUE(longOne.expired()) << "freed with its last play";
+}
