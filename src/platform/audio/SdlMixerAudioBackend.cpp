@@ -227,9 +227,16 @@ SoundPtr SdlMixerAudioBackend::load(const std::string& asset) {
     std::filesystem::path path(asset);
     if (path.is_relative())
         path = m_assetsRoot / path;
-    SoundPtr sound = loadStreamed(asset, path);
+    // A long Vorbis file stays compressed; anything else is decoded whole, from the bytes
+    // already read when there are some.
+    auto vorbis = path.extension() == ".ogg" ? VorbisData::read(path) : nullptr;
+    SoundPtr sound = streamed(asset, vorbis);
     if (!sound) {
-        Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+        Mix_Chunk* chunk =
+            vorbis ? Mix_LoadWAV_RW(SDL_RWFromConstMem(vorbis->bytes().data(),
+                                                       static_cast<int>(vorbis->bytes().size())),
+                                    1)
+                   : Mix_LoadWAV(path.c_str());
         if (!chunk) {
             Log::warning("cannot load sound " + asset + ": " + Mix_GetError());
             return nullptr;
@@ -242,18 +249,15 @@ SoundPtr SdlMixerAudioBackend::load(const std::string& asset) {
     return sound;
 }
 
-SoundPtr SdlMixerAudioBackend::loadStreamed(const std::string& asset,
-                                            const std::filesystem::path& path) {
-    if (path.extension() != ".ogg" || m_outChannels != 2 || m_frameBytes != 4)
-        return nullptr;
-    auto data = VorbisData::read(path);
+SoundPtr SdlMixerAudioBackend::streamed(const std::string& asset,
+                                        const std::shared_ptr<const VorbisData>& data) {
     // Decoded as it plays only when no resampling is needed; the mixer does that for chunks.
-    if (!data || data->rate() != m_frequency)
+    if (!data || data->rate() != m_frequency || m_outChannels != 2 || m_frameBytes != 4)
         return nullptr;
     double lengthMs = double(data->frames()) * 1000.0 / m_frequency;
     if (lengthMs < STREAM_FROM_MS)
         return nullptr;
-    return std::make_shared<StreamedSound>(asset, lengthMs, std::move(data));
+    return std::make_shared<StreamedSound>(asset, lengthMs, data);
 }
 
 void SdlMixerAudioBackend::keepRecent(const SoundPtr& sound) {

@@ -85,7 +85,7 @@ private:
     Slot* liveSlot(ChannelHandle channel);
     const Slot* liveSlot(ChannelHandle channel) const;
     void release(int index);
-    SoundPtr loadStreamed(const std::string& asset, const std::filesystem::path& path);
+    SoundPtr streamed(const std::string& asset, const std::shared_ptr<const VorbisData>& data);
     std::optional<ChannelHandle> playStreamed(int index, Slot& slot, const SoundPtr& sound,
                                               const VorbisData& data, double startMs, int loops,
                                               double volume);
