@@ -16,7 +16,7 @@ public:
     explicit TextureCache(std::filesystem::path root = {}) : m_root(std::move(root)) {}
 
     /// Null (logged) when the file cannot be decoded; a failure is not cached, so a later call
-    /// tries again.
+    /// tries again. A cached picture that was disposed is decoded again.
     std::shared_ptr<Texture> get(const std::filesystem::path& file);
     bool contains(const std::filesystem::path& file) const;
     /// Forgets one picture; holders keep theirs.

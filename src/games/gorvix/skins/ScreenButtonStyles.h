@@ -36,8 +36,9 @@ public:
     static constexpr const char* ARROW_NEXT = "arrowNextButton";
     static constexpr const char* ARROW_PREVIOUS = "arrowPreviousButton";
     static constexpr const char* SAVE_SETTINGS = "saveSettingsButton";
+    static constexpr const char* BACK = "backButton";
 
-    static constexpr std::array<Entry, 11> ENTRIES{{
+    static constexpr std::array<Entry, 12> ENTRIES{{
         {FX_ON, "FxOnButtonSkin"},
         {FX_OFF, "FxOffButtonSkin"},
         {MUSIC_ON, "MusicOnButtonSkin"},
@@ -49,6 +50,7 @@ public:
         {ARROW_NEXT, "ArrowNextSkin"},
         {ARROW_PREVIOUS, "ArrowPreviousSkin"},
         {SAVE_SETTINGS, "SaveSettingsSkin"},
+        {BACK, "BackButtonSkin"},
     }};
 
     static void install(platform::StyleManager& styles);

@@ -50,10 +50,6 @@ GameScreenLogic::~GameScreenLogic() {
     *m_alive = false;
 }
 
-std::string GameScreenLogic::backgroundFile(const std::string& name) {
-    return name.empty() ? std::string() : "images/backgrounds/" + name + ".jpg";
-}
-
 bool GameScreenLogic::hasHint(std::uint32_t levelNumber) {
     return levelNumber <= HINT_LAST_OF_FIRST_RUN || levelNumber == HINT_EXTRA_LEVEL;
 }
@@ -201,7 +197,8 @@ void GameScreenLogic::resetWorld() {
     params.width = m_reader.width();
     params.height = m_reader.height();
     params.time = static_cast<std::int32_t>(m_level->maxTime());
-    params.background = backgroundFile(m_level->background());
+    // The world takes the picture's name and finds it in its backgrounds folder itself.
+    params.background = m_level->background();
     params.music = m_level->sound();
     m_playMaxTime = m_level->maxTime();
     m_world.init(params);

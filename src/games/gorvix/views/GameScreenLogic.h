@@ -79,8 +79,6 @@ public:
     const std::optional<std::string>& started() const { return m_started; }
     bool touchActive() const { return m_touchActive; }
 
-    /// The picture file of a background name ("bg_orange" -> "images/backgrounds/bg_orange.jpg").
-    static std::string backgroundFile(const std::string& name);
     /// Whether the hint button shows on this level number (from 1).
     static bool hasHint(std::uint32_t levelNumber);
 

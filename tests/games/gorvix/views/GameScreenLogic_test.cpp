@@ -108,7 +108,7 @@ TEST_F(GameScreenFlow, StartsWhenBothTheStateAndTheFileAreReadyInEitherOrder) {
         cover();
     }
     EXPECT_EQ(world.lastParams.time, 145);
-    EXPECT_EQ(world.lastParams.background, "images/backgrounds/bg_orange.jpg");
+    EXPECT_EQ(world.lastParams.background, "bg_orange");
     EXPECT_EQ(world.lastParams.music, "Wind");
     EXPECT_EQ(world.lastParams.level, reader.rows);
     EXPECT_EQ(level(0, 1).stats()->attempts(), 2u);

@@ -362,6 +362,41 @@ TEST_F(WorldTest, AccumulateWalksTheRegisteredObjectsInOrder) {
     EXPECT_EQ(ids, "p0p1");
 }
 
+// The walks go over the list in place: an object destroyed during a walk (even an inner one)
+// is passed over, one made during it waits for the next walk, and the list has no gaps after.
+TEST_F(WorldTest, WalksPassOverObjectsDestroyedAndMadeDuringThem) {
+    auto a = world.add(0, 0);
+    auto b = world.add(1, 0);
+    auto c = world.add(2, 0);
+    std::shared_ptr<Probe> made;
+    auto ids = world.accumulateForEachObject(
+        [&](GameObject& o, std::string s) {
+            if (&o == a.get()) {
+                // An inner walk destroys c; the outer one must not reach it.
+                s += world.accumulateForEachObject(
+                    [&](GameObject& inner, std::string t) {
+                        if (&inner == b.get())
+                            world.destroyObject(*c);
+                        return t + inner.id();
+                    },
+                    std::string("["));
+                s += "]";
+                made = world.add(3, 0);
+            }
+            return s + o.id();
+        },
+        std::string());
+    EXPECT_EQ(ids, "[p0p1]p0p1");
+    EXPECT_EQ(c->disposed, 1);
+    ASSERT_EQ(world.objects().size(), 3u);
+    EXPECT_EQ(world.objects()[2], made);
+
+    world.setPause(true);
+    EXPECT_EQ(a->paused, 1);
+    EXPECT_EQ(made->paused, 1);
+    EXPECT_EQ(c->paused, 0);
+}
+
 TEST_F(WorldTest, DebugLayerIsAskedForOnlyInDebugPlays) {
     EXPECT_EQ(world.nullView().debugPlaneRequests(), 0);
     world.done();
