@@ -12,7 +12,7 @@
 #include "platform/audio/SdlMixerAudioBackend.h"
 #include "platform/display/Stage.h"
 #include "platform/ui/ViewNavigator.h"
-#include "support/StorageTestDir.h"
+#include "support/AppBed.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -28,47 +28,36 @@ std::string file(const std::string& sound) {
     return "sounds/" + sound + ".ogg";
 }
 
-class Listening : public ::testing::Test {
+class Listening : public ::testing::Test, public testsupport::AppBed {
 protected:
-    testsupport::StorageTestDir dir;
-    platform::ManualClock clock{0, 1'800'000'000'000};
-    std::unique_ptr<platform::Runtime> runtime;
-    std::unique_ptr<GorvixApp> app;
     platform::AudioCapture* capture = nullptr;
     /// Clock time at which the app was started.
     std::int64_t started = 0;
 
+    Listening() : AppBed(NotStarted{}) {}
+
     void start() {
-        gorvix::GorvixGlobals::reset();
         // A real window, on SDL's dummy video driver: making its renderer hides and shows the
         // window as on a desktop, with no GL stack to load (and leak) in every test.
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        platform::RuntimeOptions options;
-        options.clock = &clock;
-        options.width = 800;
-        options.height = 480;
-        platform::Paths paths;
-        paths.assets = GORVIX_SOURCE_ASSETS;
-        paths.data = dir.path();
-        paths.settingsFile = dir / "settings.json";
-        options.paths = paths;
-        options.settings = platform::Settings::load(paths.assets / "settings.default.json", {});
-        runtime = std::make_unique<platform::Runtime>(options);
-        platform::SdlMixerAudioBackend::Options audio;
-        audio.capture = true;
-        auto backend = std::make_unique<platform::SdlMixerAudioBackend>(runtime->scheduler(),
-                                                                        paths.assets, audio);
-        capture = backend->capture();
+        testsupport::AppBedOptions options;
+        options.headless = false;
+        options.settleFrames = 0;
+        // The mixer itself, on its capture device: what the program plays is heard.
+        options.audio = [this](platform::Runtime& rt) {
+            platform::SdlMixerAudioBackend::Options audio;
+            audio.capture = true;
+            auto backend = std::make_unique<platform::SdlMixerAudioBackend>(
+                rt.scheduler(), rt.paths().assets, audio);
+            capture = backend->capture();
+            started = clock.nowMs();
+            return backend;
+        };
+        AppBed::start(std::move(options));
         ASSERT_NE(capture, nullptr) << "the mixer could not be opened on the capture";
-        GorvixApp::Options appOptions;
-        appOptions.services.audio = std::move(backend);
-        appOptions.services.seed = 1;
-        started = clock.nowMs();
-        app = std::make_unique<GorvixApp>(*runtime, std::move(appOptions));
     }
     void stop() {
-        app.reset();
-        runtime.reset();
+        AppBed::stop();
         capture = nullptr;
     }
     void TearDown() override {

@@ -10,6 +10,7 @@
 #include "platform/audio/FakeAudioBackend.h"
 #include "platform/core/Log.h"
 #include "platform/net/CurlHttpClient.h"
+#include "support/AppBed.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/StorageTestDir.h"
 #include "support/TestAuthority.h"
@@ -185,53 +186,38 @@ long peakResidentKb() {
     return usage.ru_maxrss;
 }
 
-class ServiceOverHttps : public ::testing::Test {
+class ServiceOverHttps : public ::testing::Test, public testsupport::AppBed {
 protected:
     testsupport::TestAuthority authority;
-    testsupport::StorageTestDir dir;
     FakeService service;
     LoopbackHttpServer server{
         LoopbackHttpServer::Tls{authority.serverCertificatePem(), authority.serverKeyPem()}};
-    platform::ManualClock clock{0, 1'800'000'000'000};
-    std::unique_ptr<platform::Runtime> runtime;
-    std::unique_ptr<GorvixApp> app;
 
-    ServiceOverHttps() {
+    ServiceOverHttps() : AppBed(NotStarted{}) {
         authority.writeAuthority(dir / "staging-ca.pem");
         server.handle(PATH, [this](const auto& request) { return service.answer(request); });
         platform::Log::setMinimumLevel(platform::Log::Level::Error);
     }
     ~ServiceOverHttps() override {
-        app.reset();
-        runtime.reset();
+        stop();
         platform::Log::setMinimumLevel(platform::Log::Level::Debug);
     }
 
     /// Starts the app as ./run does, with the edition, the endpoint and (or not) the authority
     /// in the player's settings.
     void start(bool trustAuthority) {
-        platform::RuntimeOptions options;
-        options.headless = true;
-        options.clock = &clock;
-        platform::Paths paths;
-        paths.assets = GORVIX_SOURCE_ASSETS;
-        paths.data = dir.path();
-        paths.settingsFile = dir / "settings.json";
-        options.paths = paths;
-        auto settings = platform::Settings::load(paths.assets / "settings.default.json", {});
+        testsupport::AppBedOptions options;
+        options.width = 960;
+        options.height = 576;
         json server = {{"endpoint", this->server.url(PATH)}};
         if (trustAuthority)
             server["caFile"] = (dir / "staging-ca.pem").string();
-        settings.merge({{"server", server},
-                        {"flavour", "kindle"},
-                        {"editions", {{"kindle", {{"appId", 7}, {"appSecret", SECRET}}}}}});
-        options.settings = settings;
-        runtime = std::make_unique<platform::Runtime>(options);
-        GorvixApp::Options appOptions;
-        appOptions.services.audio =
-            std::make_unique<platform::FakeAudioBackend>(runtime->scheduler());
-        appOptions.services.seed = 5;
-        app = std::make_unique<GorvixApp>(*runtime, std::move(appOptions));
+        options.settings = {{"server", server},
+                            {"flavour", "kindle"},
+                            {"editions", {{"kindle", {{"appId", 7}, {"appSecret", SECRET}}}}}};
+        options.seed = 5;
+        options.settleFrames = 0;
+        AppBed::start(std::move(options));
     }
     platform::CurlHttpClient& http() {
         return dynamic_cast<platform::CurlHttpClient&>(app->services().http());
