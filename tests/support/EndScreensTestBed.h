@@ -25,6 +25,7 @@
 #include "platform/inject/Injector.h"
 #include "platform/storage/PackagedFiles.h"
 #include "platform/ui/ViewNavigatorApplication.h"
+#include "support/EndScreensAppBed.h"
 #include "support/GameDataTestBed.h"
 #include "support/RecordingSoundPlayer.h"
 #include "support/UiHarness.h"
@@ -185,23 +186,10 @@ struct EndScreensTestBed {
         platform::Rect b = o.getBounds(&h->stage);
         h->tap(b.x + b.width / 2, b.y + b.height / 2);
     }
-    /// The app goes to the background and comes back, as the shell reports it.
     void toBackgroundAndBack() {
-        gorvix::GorvixGlobals::applicationActive = false;
-        gorvix::GorvixGlobals::setRestoredFromBackground(true);
-        nav->deactivateView();
-        frames(2);
-        gorvix::GorvixGlobals::applicationActive = true;
-        nav->activateView();
-        frames(2);
+        endtest::toBackgroundAndBack(*nav, [this] { frames(2); });
     }
-    /// The action the screen below was left with last; empty when nothing.
-    std::string lastAction() const {
-        if (returns.empty())
-            return "<not back>";
-        const auto* a = gorvix::viewDataAs<gorvix::ViewAction>(returns.back());
-        return a ? a->action : std::string();
-    }
+    std::string lastAction() const { return lastActionOf(returns); }
     int stopsOf(const std::string& component, const std::string& id) {
         return int(std::count_if(sound().calls.begin(), sound().calls.end(), [&](const auto& c) {
             return c.kind == RecordingSoundPlayer::Call::Kind::StopFX && c.component == component &&
