@@ -6,6 +6,7 @@
 #include "games/gorvix/model/MyWorld.h"
 #include "games/gorvix/resources/GorvixGlobals.h"
 #include "games/gorvix/views/GameScreenView.h"
+#include "games/gorvix/views/MainMenuView.h"
 #include "games/gorvix/views/PlayWorld.h"
 #include "games/gorvix/views/ViewData.h"
 #include "platform/audio/SdlMixerAudioBackend.h"
@@ -164,38 +165,86 @@ TEST_F(Listening, MainMenuPlaysTheThemeWithinASecondAndKeepsPlaying) {
 TEST_F(Listening, EachScreenPlaysItsOwnLoopAndTheMenusKeepTheTheme) {
     struct Case {
         const char* screen;
-        const char* music; // none: the app music stops
+        std::string music; // empty: the app music stops
+        enum { NONE, CHAPTER, WON_LEVEL } data = NONE;
     };
     const Case cases[] = {
-        {"ChapterSelectView", "theme"},     {"CreditsView", "theme"},   {"SettingsView", "bubbles"},
-        {"ControlsOptionsView", "bubbles"}, {"HowToPlayView", nullptr},
+        {"ChapterSelectView", "theme"},
+        {"LevelSelectView", "theme", Case::CHAPTER},
+        {"TrailerView", "theme"},
+        {"CreditsView", "theme"},
+        {"FinalScreenView", "theme"},
+        {"SettingsView", "bubbles"},
+        {"ControlsOptionsView", "bubbles"},
+        {"HowToPlayView", ""},
+        {"LevelFailView", ""},
+        {"LevelCompleteView", "", Case::WON_LEVEL},
+        {"IncentivesView", ""},
     };
     start();
     run(1000);
+    auto onMenu = [&] { return dynamic_cast<gorvix::MainMenuView*>(nav().activeView()); };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);
-        push(c.screen);
+        gorvix::IChapter& chapter = gameData().chapter(0);
+        if (c.data == Case::CHAPTER) {
+            push(c.screen, std::any(gorvix::LevelSelectData{&chapter, 0}));
+        } else if (c.data == Case::WON_LEVEL) {
+            auto won = std::make_shared<gorvix::GameScreenData>();
+            won->chapter = &chapter;
+            won->level = &chapter.level(0);
+            won->highscore = false;
+            push(c.screen, std::any(gorvix::GameScreenDataPtr(won)));
+        } else {
+            push(c.screen);
+        }
         run(300);
         std::int64_t from = now();
         run(1500);
-        double theme = loudness("theme", from, now());
-        double bubbles = loudness("bubbles", from, now());
-        if (!c.music) {
-            EXPECT_LT(theme, AUDIBLE);
-            EXPECT_LT(bubbles, AUDIBLE);
-        } else if (std::string(c.music) == "theme") {
-            EXPECT_GT(theme, AUDIBLE);
-            EXPECT_LT(bubbles, AUDIBLE);
-        } else {
-            EXPECT_GT(bubbles, AUDIBLE);
-            EXPECT_LT(theme, AUDIBLE);
+        EXPECT_EQ(loudness("theme", from, now()) > AUDIBLE, c.music == "theme");
+        EXPECT_EQ(loudness("bubbles", from, now()) > AUDIBLE, c.music == "bubbles");
+        for (int i = 0; i < 3 && !onMenu(); ++i) {
+            nav().popView();
+            run(100);
         }
-        nav().popView();
-        run(300);
+        ASSERT_TRUE(onMenu());
+        run(200);
         from = now();
         run(700);
         EXPECT_GT(loudness("theme", from, now()), AUDIBLE) << "back on the main menu";
     }
+}
+
+TEST_F(Listening, TheEndScreensAreHeardAndAScreensSoundEndsWithIt) {
+    start();
+    run(1000);
+    gorvix::IChapter& chapter = gameData().chapter(0);
+    auto won = std::make_shared<gorvix::GameScreenData>();
+    won->chapter = &chapter;
+    won->level = &chapter.level(0);
+    won->highscore = false;
+    std::int64_t complete = now();
+    push("LevelCompleteView", std::any(gorvix::GameScreenDataPtr(won)));
+    run(6000);
+    for (const char* sound : {"whoosh", "victory", "score_tick"})
+        EXPECT_GT(loudness(sound, complete, now()), AUDIBLE) << sound;
+    nav().popToFirstView();
+    run(500);
+
+    // The failed screen's whine is one of the dog's; it is cut when the screen goes.
+    std::int64_t failed = now();
+    push("LevelFailView", std::any(&chapter.level(0)));
+    run(150);
+    std::vector<std::string> whines;
+    for (const std::string& heard : capture->heard(failed, now()))
+        if (heard.find("kivo_whine") != std::string::npos)
+            whines.push_back(heard);
+    ASSERT_EQ(whines.size(), 1u);
+    nav().popView();
+    run(100);
+    std::int64_t gone = now();
+    run(1500);
+    EXPECT_EQ(capture->rms(whines[0], gone, now()), 0.0);
 }
 
 TEST_F(Listening, TheGameHasNoAppMusicButItsSoundsAreHeardWhenTheyHappen) {

@@ -5,7 +5,9 @@
 #include "platform/display/Matrix.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 struct SDL_Renderer;
@@ -108,6 +110,10 @@ private:
     void retire();
     void execute(const Op& op, const Rect* within);
     std::vector<Rect> damage(std::uint32_t clearArgb, int width, int height);
+    /// The picture of a scaled copy operation at its drawn size, kept while it is drawn; null
+    /// when the operation is drawn as it is.
+    const Texture* scaledCopy(const Op& op);
+    void forgetUnusedScaledCopies();
     void drawNode(const DisplayObject& node, const Matrix& parent, const ColorTransform& color,
                   bool includeOwnPlacement);
     void drawQuad(const Texture* texture, const Rect& src, const Rect& dst, std::uint32_t modArgb,
@@ -126,6 +132,21 @@ private:
     int m_lastWidth = 0, m_lastHeight = 0;
     FrameStats m_stats;
     std::vector<std::weak_ptr<Texture>> m_holding;
+    struct ScaleKey {
+        std::uint64_t version;
+        int sx, sy, sw, sh, w, h;
+        bool smooth;
+        bool operator<(const ScaleKey& o) const {
+            return std::tie(version, sx, sy, sw, sh, w, h, smooth) <
+                   std::tie(o.version, o.sx, o.sy, o.sw, o.sh, o.w, o.h, o.smooth);
+        }
+    };
+    struct Scaled {
+        std::shared_ptr<Texture> picture;
+        std::uint64_t lastUsed = 0;
+    };
+    std::map<ScaleKey, Scaled> m_scaled;
+    std::uint64_t m_frameCount = 0;
     std::size_t m_holdingPruned = 32;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     Matrix m_matrix;

@@ -33,6 +33,13 @@ void TextureCache::release(const std::filesystem::path& file) {
     m_textures.erase(resolve(file));
 }
 
+std::size_t TextureCache::bytes() const {
+    std::size_t total = 0;
+    for (const auto& [path, texture] : m_textures)
+        total += std::size_t(texture->width()) * std::size_t(texture->height()) * 4;
+    return total;
+}
+
 void TextureCache::purge() {
     std::erase_if(m_textures, [](const auto& entry) { return entry.second.use_count() == 1; });
 }

@@ -27,6 +27,8 @@ public:
     void purge();
     void clear() { m_textures.clear(); }
     std::size_t size() const { return m_textures.size(); }
+    /// The pixel memory of the pictures held (4 bytes a pixel), for memory budgets.
+    std::size_t bytes() const;
     const std::filesystem::path& root() const { return m_root; }
     /// Pictures claiming more pixels on a side than this are refused (the display's limit).
     void setMaxSide(std::int64_t side) { m_maxSide = side; }
