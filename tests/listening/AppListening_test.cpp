@@ -1,10 +1,8 @@
 // The whole program as ./run starts it, with a window, on a manual clock, its sound mixed by the
 // real mixer into a capture instead of a sound card: the tests listen to what a player hears.
-#include "GorvixApp.h"
 #include "games/gorvix/data/IChapter.h"
 #include "games/gorvix/data/IGameData.h"
 #include "games/gorvix/model/MyWorld.h"
-#include "games/gorvix/resources/GorvixGlobals.h"
 #include "games/gorvix/views/GameScreenView.h"
 #include "games/gorvix/views/MainMenuView.h"
 #include "games/gorvix/views/PlayWorld.h"
@@ -12,7 +10,7 @@
 #include "platform/audio/SdlMixerAudioBackend.h"
 #include "platform/display/Stage.h"
 #include "platform/ui/ViewNavigator.h"
-#include "support/StorageTestDir.h"
+#include "support/AppBed.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -30,67 +28,60 @@ std::string file(const std::string& sound) {
 
 class Listening : public ::testing::Test {
 protected:
-    testsupport::StorageTestDir dir;
-    platform::ManualClock clock{0, 1'800'000'000'000};
-    std::unique_ptr<platform::Runtime> runtime;
-    std::unique_ptr<GorvixApp> app;
+    std::unique_ptr<testsupport::AppBed> bed;
     platform::AudioCapture* capture = nullptr;
-    /// Clock time at which the app was started.
+    /// Clock time at which the app was last started.
     std::int64_t started = 0;
 
-    void start() {
-        gorvix::GorvixGlobals::reset();
+    void SetUp() override {
         // A real window, on SDL's dummy video driver: making its renderer hides and shows the
         // window as on a desktop, with no GL stack to load (and leak) in every test.
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        platform::RuntimeOptions options;
-        options.clock = &clock;
-        options.width = 800;
-        options.height = 480;
-        platform::Paths paths;
-        paths.assets = GORVIX_SOURCE_ASSETS;
-        paths.data = dir.path();
-        paths.settingsFile = dir / "settings.json";
-        options.paths = paths;
-        options.settings = platform::Settings::load(paths.assets / "settings.default.json", {});
-        runtime = std::make_unique<platform::Runtime>(options);
-        platform::SdlMixerAudioBackend::Options audio;
-        audio.capture = true;
-        auto backend = std::make_unique<platform::SdlMixerAudioBackend>(runtime->scheduler(),
-                                                                        paths.assets, audio);
-        capture = backend->capture();
-        ASSERT_NE(capture, nullptr) << "the mixer could not be opened on the capture";
-        GorvixApp::Options appOptions;
-        appOptions.services.audio = std::move(backend);
-        appOptions.services.seed = 1;
-        started = clock.nowMs();
-        app = std::make_unique<GorvixApp>(*runtime, std::move(appOptions));
-    }
-    void stop() {
-        app.reset();
-        runtime.reset();
-        capture = nullptr;
     }
     void TearDown() override {
-        stop();
+        bed.reset();
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-        gorvix::GorvixGlobals::reset();
+    }
+    /// Starts the program as ./run does, its sound going to the capture; again after stop().
+    void start(nlohmann::json settings = nlohmann::json::object()) {
+        testsupport::AppBedOptions options;
+        options.window = true;
+        options.settings = std::move(settings);
+        options.audio =
+            [this](platform::Scheduler& scheduler) -> std::unique_ptr<platform::IAudioBackend> {
+            platform::SdlMixerAudioBackend::Options audio;
+            audio.capture = true;
+            auto backend = std::make_unique<platform::SdlMixerAudioBackend>(
+                scheduler, GORVIX_SOURCE_ASSETS, audio);
+            capture = backend->capture();
+            return backend;
+        };
+        started = bed ? now() : 0;
+        if (bed)
+            bed->start(std::move(options));
+        else
+            bed = std::make_unique<testsupport::AppBed>(std::move(options));
+        ASSERT_NE(capture, nullptr) << "the mixer could not be opened on the capture";
+    }
+    void stop() {
+        bed->stop();
+        capture = nullptr;
     }
 
-    std::int64_t now() const { return clock.nowMs(); }
+    std::int64_t now() const { return bed->clock.nowMs(); }
     /// Runs the loop for `ms` of the clock, in frames, the capture keeping up also while the
     /// app is in the background and draws no frames.
     void run(double ms) {
-        double end = clock.exactNowMs() + ms;
-        while (clock.exactNowMs() < end) {
-            runtime->stepFrame();
+        double end = bed->clock.exactNowMs() + ms;
+        while (bed->clock.exactNowMs() < end) {
+            bed->frame();
             capture->advanceTo(now());
         }
     }
     /// Runs until the predicate holds, for at most `ms`.
     template <class F> bool runUntil(F done, double ms) {
-        double end = clock.exactNowMs() + ms;
-        while (!done() && clock.exactNowMs() < end)
+        double end = bed->clock.exactNowMs() + ms;
+        while (!done() && bed->clock.exactNowMs() < end)
             run(1);
         return done();
     }
@@ -104,8 +95,8 @@ protected:
                 << sound << " in the second from " << t - started << " ms";
     }
 
-    platform::ViewNavigator& nav() { return *app->navigator(); }
-    gorvix::IGameData& gameData() { return app->injector().get<gorvix::IGameData>(); }
+    platform::ViewNavigator& nav() { return *bed->navigator(); }
+    gorvix::IGameData& gameData() { return bed->gameData(); }
     void push(const std::string& screen, std::any data = {}) {
         const platform::ViewClass* cls = nav().findViewClass(screen);
         ASSERT_NE(cls, nullptr) << screen;
@@ -115,7 +106,7 @@ protected:
         SDL_Event e{};
         e.type = SDL_WINDOWEVENT;
         e.window.event = event;
-        e.window.windowID = SDL_GetWindowID(runtime->window());
+        e.window.windowID = SDL_GetWindowID(bed->runtime->window());
         SDL_PushEvent(&e);
     }
     void key(SDL_Keycode code) {
@@ -128,10 +119,7 @@ protected:
             run(20);
         }
     }
-    void touch() {
-        runtime->stage().touchBegin(0, 2, 2);
-        runtime->stage().touchEnd(0, 2, 2);
-    }
+    void touch() { bed->tapAt(2, 2); }
 
     /// Opens level 2 of the first chapter on the game screen, as the level select does, and
     /// waits for the play to start.
@@ -154,12 +142,18 @@ protected:
 };
 
 TEST_F(Listening, MainMenuPlaysTheThemeWithinASecondAndKeepsPlaying) {
-    start();
-    run(12'000);
-    EXPECT_GT(loudness("theme", started, started + 1000), AUDIBLE) << "heard in the first second";
-    expectEverySecond("theme", started, started + 12'000);
-    EXPECT_GT(capture->rms(started + 11'000, started + 12'000), AUDIBLE) << "the whole mix";
-    EXPECT_LT(loudness("bubbles", started, now()), AUDIBLE);
+    // An accelerated renderer is tried on a window made anew, which SDL reports hidden and
+    // shown again while the program starts.
+    for (const char* renderer : {"software", "accelerated"}) {
+        SCOPED_TRACE(renderer);
+        start({{"renderer", renderer}});
+        run(12'000);
+        EXPECT_GT(loudness("theme", started, started + 1000), AUDIBLE) << "in the first second";
+        expectEverySecond("theme", started, started + 12'000);
+        EXPECT_GT(capture->rms(started + 11'000, started + 12'000), AUDIBLE) << "the whole mix";
+        EXPECT_LT(loudness("bubbles", started, now()), AUDIBLE);
+        stop();
+    }
 }
 
 TEST_F(Listening, EachScreenPlaysItsOwnLoopAndTheMenusKeepTheTheme) {
@@ -276,7 +270,7 @@ TEST_F(Listening, TheGameHasNoAppMusicButItsSoundsAreHeardWhenTheyHappen) {
     // The countdown ticks in its last 20 seconds, the first tick at the second it shows 20.
     // The long wait before is passed as a stalled machine would: one frame a second.
     while (world.gameState() == "playing" && world.timeLeft() > 23) {
-        clock.advance(1000);
+        bed->clock.advance(1000);
         run(1);
     }
     ASSERT_TRUE(runUntil([&] { return world.timeLeft() <= 21; }, 3000))
