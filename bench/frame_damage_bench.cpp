@@ -2,7 +2,8 @@
 // (offscreen) window with the default renderer, on a manual clock, through scripted screens.
 // Each benchmark times its frames and reports, per frame, the window's pixels repainted (also
 // as a share of the window) and the drawing calls sent to SDL. A still screen repaints nothing
-// once it has settled; a level with the dog walking repaints a small part of the window.
+// once it has settled; a level with the dog walking repaints a small part of the window. Each
+// also reports the decoded pictures the screen holds (its memory budget's largest part).
 #include "GorvixApp.h"
 #include "games/gorvix/data/IChapter.h"
 #include "games/gorvix/data/IGameData.h"
@@ -86,6 +87,9 @@ void measureFrames(benchmark::State& state, const std::function<void(WindowedApp
     state.counters["window%/frame"] = 100.0 * pixels / measured / window;
     state.counters["calls/frame"] = calls / measured;
     state.counters["presented%"] = 100.0 * presented / measured;
+    // What the screen holds in decoded pictures, once the cache has let go of earlier screens'.
+    run.runtime->textures().purge();
+    state.counters["picturesMB"] = double(run.runtime->textures().bytes()) / 1e6;
     state.SetItemsProcessed(std::int64_t(measured));
 }
 

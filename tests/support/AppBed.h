@@ -53,6 +53,9 @@ struct AppBed {
     std::vector<std::vector<std::string>> spawned;
 
     explicit AppBed(AppBedOptions options = {}) { start(std::move(options)); }
+    /// A bed whose program the test starts later with start().
+    struct NotStarted {};
+    explicit AppBed(NotStarted) {}
     ~AppBed() { stop(); }
     AppBed(const AppBed&) = delete;
     AppBed& operator=(const AppBed&) = delete;
@@ -145,6 +148,7 @@ struct AppBed {
         platform::Rect r = o.getBounds(&stage());
         tapAt(r.x + r.width / 2, r.y + r.height / 2);
     }
+    void tap(const platform::DisplayObject* o) { tap(*o); }
 };
 
 } // namespace testsupport

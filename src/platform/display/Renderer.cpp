@@ -162,6 +162,8 @@ std::vector<std::size_t> longestIncreasing(const std::vector<std::size_t>& seq) 
 }
 
 constexpr std::size_t MOST_RECTS = 8;
+/// Frames a scaled copy is kept without being drawn.
+constexpr std::uint64_t KEEP_SCALED_FRAMES = 120;
 } // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, bool software, SDL_Window* window)
@@ -202,9 +204,15 @@ std::unique_ptr<Renderer> Renderer::forWindow(SDL_Window* window, Kind wanted) {
         throw std::runtime_error(std::string("cannot create a renderer: ") + SDL_GetError());
     bool software = kind == Kind::Software;
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(r, &info) == 0)
+    int maxSide = 0;
+    if (SDL_GetRendererInfo(r, &info) == 0) {
         software = software || (info.flags & SDL_RENDERER_SOFTWARE);
-    return std::unique_ptr<Renderer>(new Renderer(r, software, software ? window : nullptr));
+        maxSide = std::min(info.max_texture_width, info.max_texture_height);
+    }
+    auto renderer =
+        std::unique_ptr<Renderer>(new Renderer(r, software, software ? window : nullptr));
+    renderer->m_maxTextureSide = maxSide;
+    return renderer;
 }
 
 std::unique_ptr<Renderer> Renderer::forSurface(SDL_Surface* target) {
@@ -331,6 +339,9 @@ bool Renderer::renderFrame(const DisplayObject& root, std::uint32_t clearArgb) {
             }
     }
     m_stats.rects = int(rects.size());
+    ++m_frameCount;
+    if (m_frameCount % 60 == 0)
+        forgetUnusedScaledCopies();
     SDL_RenderSetClipRect(m_renderer, nullptr);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     SDL_RenderFlush(m_renderer);
@@ -534,6 +545,21 @@ void Renderer::execute(const Op& op, const Rect* within) {
         SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
         break;
     case Op::COPY: {
+        if (const Texture* scaled = scaledCopy(op)) {
+            // Drawn at its own size from a copy scaled once: a plain blit, not a stretch.
+            SDL_Texture* st = scaled->sdlTexture(*this);
+            if (st) {
+                bool plain = mod.a == 255 && scaled->isOpaque();
+                SDL_SetTextureBlendMode(st, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                SDL_SetTextureColorMod(st, mod.r, mod.g, mod.b);
+                SDL_SetTextureAlphaMod(st, mod.a);
+                SDL_Rect whole{0, 0, scaled->width(), scaled->height()};
+                SDL_FRect at{std::round(op.dst.x), std::round(op.dst.y), float(scaled->width()),
+                             float(scaled->height())};
+                SDL_RenderCopyF(m_renderer, st, &whole, &at);
+                break;
+            }
+        }
         // Likewise an opaque picture, unrotated, is a plain copy.
         bool plain = op.angle == 0 && mod.a == 255 && op.texture->isOpaque();
         SDL_SetTextureBlendMode(t, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -554,6 +580,46 @@ void Renderer::execute(const Op& op, const Rect* within) {
         break;
     }
     }
+}
+
+const Texture* Renderer::scaledCopy(const Op& op) {
+    // Only for the window: a picture drawn scaled in the same way on frame after frame (a
+    // background, tiles of a large atlas) is scaled once. Surface renderers draw exactly as
+    // asked, for snapshots and tests.
+    if (!m_window || op.angle != 0 || op.flip != 0 || !op.texture)
+        return nullptr;
+    int w = int(std::lround(op.dst.w)), h = int(std::lround(op.dst.h));
+    if (w <= 0 || h <= 0 || (w == op.src.w && h == op.src.h))
+        return nullptr;
+    ScaleKey key{op.version, op.src.x, op.src.y, op.src.w, op.src.h, w, h, op.smooth};
+    auto [it, added] = m_scaled.try_emplace(key);
+    Scaled& entry = it->second;
+    bool seenBefore = !added && entry.lastUsed != m_frameCount;
+    entry.lastUsed = m_frameCount;
+    if (!entry.picture && seenBefore) {
+        // Made on its second frame, so that a picture whose size animates is not copied anew
+        // on every frame.
+        auto picture = Texture::create(w, h);
+        SDL_Surface* from = op.texture->surface();
+        SDL_Rect src = op.src, dst{0, 0, w, h};
+        SDL_BlendMode old;
+        SDL_GetSurfaceBlendMode(from, &old);
+        SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
+        int failed = op.smooth ? SDL_SoftStretchLinear(from, &src, picture->surface(), &dst)
+                               : SDL_SoftStretch(from, &src, picture->surface(), &dst);
+        SDL_SetSurfaceBlendMode(from, old);
+        if (failed != 0)
+            return nullptr;
+        picture->markDirty();
+        entry.picture = std::move(picture);
+    }
+    return entry.picture.get();
+}
+
+void Renderer::forgetUnusedScaledCopies() {
+    std::erase_if(m_scaled, [this](const auto& entry) {
+        return m_frameCount - entry.second.lastUsed > KEEP_SCALED_FRAMES;
+    });
 }
 
 void Renderer::drawQuad(const Texture* texture, const Rect& src, const Rect& dst,
@@ -584,9 +650,13 @@ void Renderer::drawQuad(const Texture* texture, const Rect& src, const Rect& dst
         op.type = texture ? Op::COPY : Op::FILL;
         op.dst = {float(x0), float(y0), float(x1 - x0), float(y1 - y0)};
         op.flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-        if (texture)
-            op.src = s;
         op.bounds = {x0, y0, x1 - x0, y1 - y0};
+        if (texture) {
+            op.src = s;
+            // A scaled copy may be drawn from a copy at whole-pixel size: a pixel more around.
+            if (s.w != int(std::lround(x1 - x0)) || s.h != int(std::lround(y1 - y0)))
+                op.bounds = {x0 - 1, y0 - 1, x1 - x0 + 2, y1 - y0 + 2};
+        }
         emit(std::move(op));
         return;
     }

@@ -5,7 +5,9 @@
 #include "platform/display/Matrix.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 struct SDL_Renderer;
@@ -48,6 +50,8 @@ public:
     /// Gives the picture its pixels back when this renderer goes.
     void holdPixelsOf(const std::shared_ptr<Texture>& texture);
     bool isSoftware() const { return m_software; }
+    /// The largest texture side this renderer takes; 0 when it does not say.
+    int maxTextureSide() const { return m_maxTextureSide; }
     /// Expires when the renderer goes; textures use it to forget their GPU copies.
     std::weak_ptr<const bool> lifeToken() const { return m_alive; }
     /// Fixes the logical size; a window of another size shows it scaled and letterboxed.
@@ -106,6 +110,10 @@ private:
     void retire();
     void execute(const Op& op, const Rect* within);
     std::vector<Rect> damage(std::uint32_t clearArgb, int width, int height);
+    /// The picture of a scaled copy operation at its drawn size, kept while it is drawn; null
+    /// when the operation is drawn as it is.
+    const Texture* scaledCopy(const Op& op);
+    void forgetUnusedScaledCopies();
     void drawNode(const DisplayObject& node, const Matrix& parent, const ColorTransform& color,
                   bool includeOwnPlacement);
     void drawQuad(const Texture* texture, const Rect& src, const Rect& dst, std::uint32_t modArgb,
@@ -113,6 +121,7 @@ private:
 
     SDL_Renderer* m_renderer;
     bool m_software;
+    int m_maxTextureSide = 0;
     SDL_Window* m_window; ///< set for a software window, whose surface is presented by hand
     bool m_recording = false;
     std::vector<Op> m_ops;       ///< this frame's operations while recording
@@ -123,6 +132,21 @@ private:
     int m_lastWidth = 0, m_lastHeight = 0;
     FrameStats m_stats;
     std::vector<std::weak_ptr<Texture>> m_holding;
+    struct ScaleKey {
+        std::uint64_t version;
+        int sx, sy, sw, sh, w, h;
+        bool smooth;
+        bool operator<(const ScaleKey& o) const {
+            return std::tie(version, sx, sy, sw, sh, w, h, smooth) <
+                   std::tie(o.version, o.sx, o.sy, o.sw, o.sh, o.w, o.h, o.smooth);
+        }
+    };
+    struct Scaled {
+        std::shared_ptr<Texture> picture;
+        std::uint64_t lastUsed = 0;
+    };
+    std::map<ScaleKey, Scaled> m_scaled;
+    std::uint64_t m_frameCount = 0;
     std::size_t m_holdingPruned = 32;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     Matrix m_matrix;

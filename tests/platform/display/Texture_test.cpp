@@ -75,6 +75,7 @@ TEST(Texture, PngRoundTripAndSharedCache) {
     EXPECT_EQ(cache.get(dir / "pic.png"), a); // same file, same picture
     EXPECT_EQ(cache.get("missing.png"), nullptr);
     EXPECT_EQ(cache.size(), 1u);
+    EXPECT_EQ(cache.bytes(), 3u * 2 * 4);
 
     // A holder disposed the shared picture: the next asker gets it decoded afresh.
     a->dispose();
