@@ -1,10 +1,8 @@
 // The whole program as ./run starts it, with a window, on a manual clock, its sound mixed by the
 // real mixer into a capture instead of a sound card: the tests listen to what a player hears.
-#include "GorvixApp.h"
 #include "games/gorvix/data/IChapter.h"
 #include "games/gorvix/data/IGameData.h"
 #include "games/gorvix/model/MyWorld.h"
-#include "games/gorvix/resources/GorvixGlobals.h"
 #include "games/gorvix/views/GameScreenView.h"
 #include "games/gorvix/views/MainMenuView.h"
 #include "games/gorvix/views/PlayWorld.h"
@@ -28,58 +26,62 @@ std::string file(const std::string& sound) {
     return "sounds/" + sound + ".ogg";
 }
 
-class Listening : public ::testing::Test, public testsupport::AppBed {
+class Listening : public ::testing::Test {
 protected:
+    std::unique_ptr<testsupport::AppBed> bed;
     platform::AudioCapture* capture = nullptr;
-    /// Clock time at which the app was started.
+    /// Clock time at which the app was last started.
     std::int64_t started = 0;
 
-    Listening() : AppBed(NotStarted{}) {}
-
-    void start() {
+    void SetUp() override {
         // A real window, on SDL's dummy video driver: making its renderer hides and shows the
         // window as on a desktop, with no GL stack to load (and leak) in every test.
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    }
+    void TearDown() override {
+        bed.reset();
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    }
+    /// Starts the program as ./run does, its sound going to the capture; again after stop().
+    void start(nlohmann::json settings = nlohmann::json::object()) {
         testsupport::AppBedOptions options;
         options.headless = false;
-        options.settleFrames = 0;
-        // The mixer itself, on its capture device: what the program plays is heard.
-        options.audio = [this](platform::Runtime& rt) {
+        options.settings = std::move(settings);
+        options.audio =
+            [this](platform::Runtime& runtime) -> std::unique_ptr<platform::IAudioBackend> {
             platform::SdlMixerAudioBackend::Options audio;
             audio.capture = true;
             auto backend = std::make_unique<platform::SdlMixerAudioBackend>(
-                rt.scheduler(), rt.paths().assets, audio);
+                runtime.scheduler(), GORVIX_SOURCE_ASSETS, audio);
             capture = backend->capture();
-            started = clock.nowMs();
             return backend;
         };
-        AppBed::start(std::move(options));
+        started = bed ? now() : 0;
+        if (bed)
+            bed->start(std::move(options));
+        else
+            bed = std::make_unique<testsupport::AppBed>(std::move(options));
         ASSERT_NE(capture, nullptr) << "the mixer could not be opened on the capture";
     }
     void stop() {
-        AppBed::stop();
+        bed->stop();
         capture = nullptr;
     }
-    void TearDown() override {
-        stop();
-        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-        gorvix::GorvixGlobals::reset();
-    }
 
-    std::int64_t now() const { return clock.nowMs(); }
+    std::int64_t now() const { return bed->clock.nowMs(); }
     /// Runs the loop for `ms` of the clock, in frames, the capture keeping up also while the
     /// app is in the background and draws no frames.
     void run(double ms) {
-        double end = clock.exactNowMs() + ms;
-        while (clock.exactNowMs() < end) {
-            runtime->stepFrame();
+        double end = bed->clock.exactNowMs() + ms;
+        while (bed->clock.exactNowMs() < end) {
+            bed->frame();
             capture->advanceTo(now());
         }
     }
     /// Runs until the predicate holds, for at most `ms`.
     template <class F> bool runUntil(F done, double ms) {
-        double end = clock.exactNowMs() + ms;
-        while (!done() && clock.exactNowMs() < end)
+        double end = bed->clock.exactNowMs() + ms;
+        while (!done() && bed->clock.exactNowMs() < end)
             run(1);
         return done();
     }
@@ -93,8 +95,8 @@ protected:
                 << sound << " in the second from " << t - started << " ms";
     }
 
-    platform::ViewNavigator& nav() { return *app->navigator(); }
-    gorvix::IGameData& gameData() { return app->injector().get<gorvix::IGameData>(); }
+    platform::ViewNavigator& nav() { return *bed->navigator(); }
+    gorvix::IGameData& gameData() { return bed->gameData(); }
     void push(const std::string& screen, std::any data = {}) {
         const platform::ViewClass* cls = nav().findViewClass(screen);
         ASSERT_NE(cls, nullptr) << screen;
@@ -104,7 +106,7 @@ protected:
         SDL_Event e{};
         e.type = SDL_WINDOWEVENT;
         e.window.event = event;
-        e.window.windowID = SDL_GetWindowID(runtime->window());
+        e.window.windowID = SDL_GetWindowID(bed->runtime->window());
         SDL_PushEvent(&e);
     }
     void key(SDL_Keycode code) {
@@ -117,10 +119,7 @@ protected:
             run(20);
         }
     }
-    void touch() {
-        runtime->stage().touchBegin(0, 2, 2);
-        runtime->stage().touchEnd(0, 2, 2);
-    }
+    void touch() { bed->tapAt(2, 2); }
 
     /// Opens level 2 of the first chapter on the game screen, as the level select does, and
     /// waits for the play to start.
@@ -143,12 +142,18 @@ protected:
 };
 
 TEST_F(Listening, MainMenuPlaysTheThemeWithinASecondAndKeepsPlaying) {
-    start();
-    run(12'000);
-    EXPECT_GT(loudness("theme", started, started + 1000), AUDIBLE) << "heard in the first second";
-    expectEverySecond("theme", started, started + 12'000);
-    EXPECT_GT(capture->rms(started + 11'000, started + 12'000), AUDIBLE) << "the whole mix";
-    EXPECT_LT(loudness("bubbles", started, now()), AUDIBLE);
+    // An accelerated renderer is tried on a window made anew, which SDL reports hidden and
+    // shown again while the program starts.
+    for (const char* renderer : {"software", "accelerated"}) {
+        SCOPED_TRACE(renderer);
+        start({{"renderer", renderer}});
+        run(12'000);
+        EXPECT_GT(loudness("theme", started, started + 1000), AUDIBLE) << "in the first second";
+        expectEverySecond("theme", started, started + 12'000);
+        EXPECT_GT(capture->rms(started + 11'000, started + 12'000), AUDIBLE) << "the whole mix";
+        EXPECT_LT(loudness("bubbles", started, now()), AUDIBLE);
+        stop();
+    }
 }
 
 TEST_F(Listening, EachScreenPlaysItsOwnLoopAndTheMenusKeepTheTheme) {
@@ -265,7 +270,7 @@ TEST_F(Listening, TheGameHasNoAppMusicButItsSoundsAreHeardWhenTheyHappen) {
     // The countdown ticks in its last 20 seconds, the first tick at the second it shows 20.
     // The long wait before is passed as a stalled machine would: one frame a second.
     while (world.gameState() == "playing" && world.timeLeft() > 23) {
-        clock.advance(1000);
+        bed->clock.advance(1000);
         run(1);
     }
     ASSERT_TRUE(runUntil([&] { return world.timeLeft() <= 21; }, 3000))

@@ -85,9 +85,9 @@ Runtime::Runtime(RuntimeOptions options)
         m_textures.setMaxSide(PictureLimits::sideFor(m_renderer->maxTextureSide()));
         // The game lays itself out once for this size; a resized window scales the picture.
         m_renderer->setLogicalSize(width, height);
-        // Making a GL renderer recreates the window, so SDL reports it hidden and shown again
-        // before it ever appears. Taken as a trip to the background, that hide would pause all
-        // sound behind the resume-on-touch gate from the first frame on.
+        // Trying a GL renderer (the accelerated kind) recreates the window, so SDL reports it
+        // hidden and shown again before it ever appears. Taken as a trip to the background,
+        // that hide would pause all sound behind the resume-on-touch gate from the first frame.
         SDL_PumpEvents();
         SDL_FlushEvent(SDL_WINDOWEVENT);
         SDL_DisplayMode mode;

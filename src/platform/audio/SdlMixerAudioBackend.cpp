@@ -69,11 +69,16 @@ struct SdlMixerAudioBackend::Stream {
         auto* out = static_cast<std::int16_t*>(stream);
         int frames = len / 4;
         int done = 0;
+        bool rewound = false;
         while (done < frames && !play->ended) {
             int got = play->decoder.read(out + done * 2, frames - done);
             done += got;
+            if (got > 0)
+                rewound = false;
             if (done < frames && got == 0) {
-                if (play->loops == 0) {
+                // Nothing even right after a rewind: the data is broken, and the play ends
+                // rather than spin here.
+                if (play->loops == 0 || rewound) {
                     play->ended = true;
                     // Reported as the mixer reports a chunk's end; the main loop halts the
                     // channel when it takes the completion.
@@ -82,6 +87,7 @@ struct SdlMixerAudioBackend::Stream {
                     if (play->loops > 0)
                         --play->loops;
                     play->decoder.seek(play->startFrame);
+                    rewound = true;
                 }
             }
         }
