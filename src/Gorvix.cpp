@@ -2,15 +2,19 @@
 
 #include "games/gorvix/data/SoundMap.h"
 #include "games/gorvix/resources/GorvixGlobals.h"
+#include "games/gorvix/skins/ActionBarSkin.h"
+#include "games/gorvix/skins/ScreenButtonStyles.h"
 #include "games/gorvix/views/IViewMusic.h"
 #include "games/gorvix/views/skins/IActiveSkin.h"
 #include "mobile/events/ActionEvent.h"
 #include "mobile/events/StageEvent.h"
 #include "mobile/gameEngines/sound/SoundEvent.h"
 #include "platform/display/KeyboardEvent.h"
+#include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/inject/Injector.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/PopUpManager.h"
 #include "platform/ui/UIContext.h"
 #include "platform/ui/ViewNavigator.h"
@@ -77,6 +81,28 @@ void Gorvix::watchNavigator() {
                                  if (auto* v = static_cast<platform::ViewNavigatorEvent&>(e).view)
                                      onViewRemoved(*v);
                              });
+    // The action bar's navigation content: one back button, which pops the active view.
+    navigator()->setDefaultNavigationContent([this] {
+        std::vector<std::unique_ptr<platform::DisplayObject>> content;
+        using gorvix::ScreenButtonStyles;
+        platform::Point nominal = ScreenButtonStyles::nominalSize(ScreenButtonStyles::BACK);
+        auto back = ScreenButtonStyles::makeButton(
+            ScreenButtonStyles::BACK, BACK_BUTTON_HEIGHT / nominal.y * m_backButtonScale);
+        back->setName("backButton");
+        back->addEventListener(platform::MouseEvent::CLICK, [this](platform::Event&) {
+            if (auto* nav = navigator())
+                nav->popView();
+        });
+        content.push_back(std::move(back));
+        return content;
+    });
+    if (auto* bar = navigator()->actionBar()) {
+        if (auto* row = bar->navigationGroup()) {
+            row->horizontalLayout().paddingLeft = m_navigationPadding;
+            row->horizontalLayout().paddingRight = m_navigationPadding;
+        }
+        bar->setStyle("actionBarHeight", gorvix::ActionBarSkin::HEIGHT * m_backButtonScale);
+    }
     if (platform::View* first = navigator()->activeView())
         onViewAdded(*first);
 }

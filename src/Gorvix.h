@@ -27,6 +27,9 @@ public:
     void inject(platform::Injector& injector) override;
     void postConstruct() override;
 
+    /// The back button's height in the action bar on the design canvas.
+    static constexpr double BACK_BUTTON_HEIGHT = 46;
+
     double backButtonScale() const { return m_backButtonScale; }
     int navigationPadding() const { return m_navigationPadding; }
     const mobile::SoundAsset& currentMusic() const { return m_currentMusic; }

@@ -1,7 +1,13 @@
 #include "GorvixApp.h"
 
 #include "games/gorvix/beans/Beans.h"
+#include "games/gorvix/beans/RateAppController.h"
+#include "games/gorvix/data/IGameData.h"
+#include "games/gorvix/popups/GenericPopup.h"
+#include "games/gorvix/popups/MoreGamesPopup.h"
+#include "games/gorvix/popups/RatePopup.h"
 #include "games/gorvix/resources/GorvixStyles.h"
+#include "games/gorvix/skins/ActionBarSkin.h"
 #include "games/gorvix/views/ChapterSelectView.h"
 #include "games/gorvix/views/ControlsOptionsView.h"
 #include "games/gorvix/views/CreditsView.h"
@@ -12,8 +18,10 @@
 #include "games/gorvix/views/MainMenuView.h"
 #include "games/gorvix/views/SettingsView.h"
 #include "games/gorvix/views/TrailerView.h"
+#include "mobile/gameEngines/sound/ISoundPlayer.h"
 #include "mobile/incentives/IncentivesView.h"
 #include "mobile/lib/PictureLibrary.h"
+#include "mobile/util/IScaler.h"
 #include "mobile/util/QVEvents.h"
 #include "platform/core/Log.h"
 #include "platform/display/Stage.h"
@@ -23,7 +31,17 @@
 #include "platform/ui/ViewNavigator.h"
 
 platform::ViewClass GorvixApp::mainMenu() {
-    return platform::viewClass<gorvix::MainMenuView>("MainMenuView");
+    return platform::viewClass<gorvix::MainMenuView>(gorvix::MainMenuView::NAME);
+}
+
+gorvix::GameScreenServices GorvixApp::gameScreenServices(AppServices& app,
+                                                         const platform::Injector& beans) {
+    gorvix::GameScreenServices services{
+        beans.get<gorvix::IGameData>(),    app.files(),
+        app.runtime().scheduler(),         app.random(),
+        beans.get<mobile::ISoundPlayer>(), app.runtime().paths().assets};
+    services.scaler = beans.find<mobile::IScaler>();
+    return services;
 }
 
 GorvixApp::GorvixApp(platform::Runtime& runtime, Options options) : m_runtime(runtime) {
@@ -37,14 +55,19 @@ GorvixApp::GorvixApp(platform::Runtime& runtime, Options options) : m_runtime(ru
             services->metrics(), services->stores(), services->files(), services->audio(),
             runtime.settings(), runtime.clock(),
             [services](const std::string& url) { services->opener().openUrl(url); },
-            // Screens of later parts of the game; until they exist the actions only log.
-            [] { mobile::QVEvents::debug("more games: no popup to open"); },
+            [this] { openMoreGames(); },
             [this](std::optional<std::string> installDate) {
                 if (auto* nav = navigator())
-                    nav->pushView(platform::viewClass<mobile::IncentivesView>("IncentivesView"),
-                                  std::any(mobile::IncentivesView::Data{installDate}));
+                    if (auto* rewards = nav->findViewClass(mobile::IncentivesView::NAME))
+                        nav->pushView(*rewards,
+                                      std::any(mobile::IncentivesView::Data{installDate}));
             },
-            nullptr});
+            [this] {
+                // Over the whole application, whichever screen is on top.
+                if (m_application)
+                    gorvix::GenericPopup::open(std::make_unique<gorvix::RatePopup>(),
+                                               *m_application);
+            }});
     m_injector->build();
     mobile::IncentivesView::configure(
         runtime.settings().getString("server.signUpUrl"),
@@ -74,21 +97,39 @@ GorvixApp::GorvixApp(platform::Runtime& runtime, Options options) : m_runtime(ru
 
 void GorvixApp::registerScreens() {
     platform::ViewNavigator* nav = navigator();
-    if (!nav || nav->findViewClass("GameScreenView"))
+    if (!nav || nav->findViewClass(gorvix::GameScreenView::NAME))
         return;
+    using namespace gorvix;
     nav->registerViewClass(mainMenu());
-    nav->registerViewClass(gorvix::GameScreenView::viewClass(
-        gorvix::GameScreenServices::from(*m_services, *m_injector)));
-    nav->registerViewClass(platform::viewClass<gorvix::HowToPlayView>("HowToPlayView"));
-    nav->registerViewClass(platform::viewClass<gorvix::SettingsView>("SettingsView"));
-    nav->registerViewClass(platform::viewClass<gorvix::ControlsOptionsView>("ControlsOptionsView"));
-    nav->registerViewClass(platform::viewClass<gorvix::CreditsView>("CreditsView"));
-    nav->registerViewClass(platform::viewClass<gorvix::TrailerView>("TrailerView"));
-    nav->registerViewClass(platform::viewClass<gorvix::ChapterSelectView>("ChapterSelectView"));
-    nav->registerViewClass(platform::viewClass<gorvix::LevelSelectView>("LevelSelectView"));
-    nav->registerViewClass(platform::viewClass<mobile::IncentivesView>("IncentivesView"));
+    nav->registerViewClass(GameScreenView::viewClass(gameScreenServices(*m_services, *m_injector)));
+    nav->registerViewClass(platform::viewClass<HowToPlayView>(HowToPlayView::NAME));
+    nav->registerViewClass(platform::viewClass<SettingsView>(SettingsView::NAME));
+    nav->registerViewClass(platform::viewClass<ControlsOptionsView>(ControlsOptionsView::NAME));
+    nav->registerViewClass(platform::viewClass<CreditsView>(CreditsView::NAME));
+    nav->registerViewClass(platform::viewClass<TrailerView>(TrailerView::NAME));
+    nav->registerViewClass(platform::viewClass<ChapterSelectView>(ChapterSelectView::NAME));
+    nav->registerViewClass(platform::viewClass<LevelSelectView>(LevelSelectView::NAME));
+    nav->registerViewClass(
+        platform::viewClass<mobile::IncentivesView>(mobile::IncentivesView::NAME));
     // Pause, level complete, level failed and the final picture.
     gorvix::EndScreenKit::registerViews(*nav);
+    // The rate prompt counts every showing of the game screen, also its return under a popped
+    // pause or end screen.
+    m_listeners.emplace_back(*nav, platform::ViewNavigator::VIEW_ADDED, [this](platform::Event& e) {
+        auto* view = static_cast<platform::ViewNavigatorEvent&>(e).view;
+        if (dynamic_cast<gorvix::GameScreenView*>(view))
+            if (auto* rate = m_injector->find<gorvix::RateAppController>())
+                rate->onGameViewAdded();
+    });
+}
+
+void GorvixApp::openMoreGames() {
+    platform::ViewNavigator* nav = navigator();
+    platform::DisplayObject* over = nav && nav->activeView()
+                                        ? static_cast<platform::DisplayObject*>(nav->activeView())
+                                        : m_application;
+    if (over)
+        gorvix::GenericPopup::open(std::make_unique<gorvix::MoreGamesPopup>(), *over);
 }
 
 void GorvixApp::setUpLooks() {
@@ -100,6 +141,10 @@ void GorvixApp::setUpLooks() {
     m_ui->styles().setStyle(
         platform::StyleManager::GLOBAL, "fontDepot",
         platform::StyleValue(std::any(std::shared_ptr<const mobile::IFontDepot>(m_fonts))));
+    m_ui->styles().setStyle(
+        "ActionBar", "skinClass",
+        platform::ClassFactory{"ActionBarSkin",
+                               [] { return std::make_unique<gorvix::ActionBarSkin>(); }});
     // Typed text goes to the focused text field.
     m_listeners.emplace_back(
         m_runtime.stage(), platform::TextEvent::TEXT_INPUT, [this](platform::Event& e) {

@@ -10,6 +10,7 @@
 #include "games/gorvix/model/Player.h"
 #include "mobile/gameEngines/sound/SoundPlayer.h"
 #include "mobile/gameEngines/tileLabyrinth/view/DisplayViewContainer.h"
+#include "platform/core/JsonInput.h"
 
 #include "support/doubles/FakeAudioBackend.h"
 #include "platform/core/Clock.h"
@@ -43,7 +44,7 @@ constexpr double ARENA_HEIGHT = 576;
 void groupLookOf(const std::filesystem::path& assets, const std::filesystem::path& levelFile,
                  MyWorldParams& params) {
     std::ifstream in(assets / "data" / "chapters.json");
-    nlohmann::json declaration = nlohmann::json::parse(in, nullptr, false);
+    nlohmann::json declaration = platform::JsonInput::parse(in);
     if (!declaration.is_object() || !declaration["chapters"].is_array())
         return;
     const std::string file = levelFile.lexically_normal().generic_string();

@@ -34,8 +34,15 @@ std::string pick(const AppEnv& env, const char* envName, const Settings& setting
         const auto* v = settings.find(key);
         if (v->is_string())
             return v->get<std::string>();
-        if (v->is_number())
+        if (v->is_number_integer())
             return std::to_string(v->get<long long>());
+        // A fraction or a huge number is checked before the cast; out of range keeps the
+        // detected value.
+        if (v->is_number_float()) {
+            double d = v->get<double>();
+            if (d > -1e15 && d < 1e15)
+                return std::to_string(static_cast<long long>(d));
+        }
     }
     return detected;
 }

@@ -41,6 +41,7 @@ struct Rect {
             return {};
         return {l, t, r - l, b - t};
     }
+    bool intersects(const Rect& o) const { return !intersection(o).isEmpty(); }
 
     /// The smallest rectangle holding both; an empty side is ignored.
     Rect united(const Rect& o) const {

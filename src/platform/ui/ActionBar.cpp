@@ -39,6 +39,37 @@ void ActionBar::createChildren() {
     m_action->horizontalLayout().verticalAlign = Align::Center;
 }
 
+void ActionBar::styleChanged(const std::string& key) {
+    UIComponent::styleChanged(key);
+    if (key.empty() || key == "skinClass" || key == "styleName") {
+        m_skinChanged = true;
+        invalidateProperties();
+    }
+}
+
+void ActionBar::commitProperties() {
+    UIComponent::commitProperties();
+    if (!m_skinChanged)
+        return;
+    m_skinChanged = false;
+    ClassFactory factory = styleClass(getStyle("skinClass"));
+    if (factory.name == m_skinName && (m_skin || !factory))
+        return;
+    if (m_skin)
+        removeChild(m_skin);
+    m_skin = nullptr;
+    m_skinName = factory.name;
+    if (!factory)
+        return;
+    auto made = factory.create();
+    if (auto* component = dynamic_cast<UIComponent*>(made.get())) {
+        made.release();
+        m_skin = addChildAt(std::unique_ptr<UIComponent>(component), 0);
+    }
+    invalidateSize();
+    invalidateDisplayList();
+}
+
 void ActionBar::release() {
     if (!m_navigation)
         return;
@@ -75,6 +106,8 @@ void ActionBar::show(View* view, const ContentFactory& defaultNavigation) {
 
 void ActionBar::measure() {
     double h = getStyleNumber("actionBarHeight", 48);
+    if (m_skin)
+        h = std::max(h, m_skin->getExplicitOrMeasuredHeight());
     for (UIComponent* c : {static_cast<UIComponent*>(m_navigation),
                            static_cast<UIComponent*>(m_title), static_cast<UIComponent*>(m_action)})
         h = std::max(h, c->getExplicitOrMeasuredHeight());
@@ -86,9 +119,14 @@ void ActionBar::measure() {
 
 void ActionBar::updateDisplayList(double width, double height) {
     graphics().clear();
-    graphics().beginFill(std::uint32_t(getStyleNumber("backgroundColor", 0x2a1c12)));
-    graphics().drawRect(0, 0, width, height);
-    graphics().endFill();
+    if (m_skin) {
+        m_skin->setLayoutBoundsSize(width, height);
+        m_skin->setPosition(0, 0);
+    } else {
+        graphics().beginFill(std::uint32_t(getStyleNumber("backgroundColor", 0x2a1c12)));
+        graphics().drawRect(0, 0, width, height);
+        graphics().endFill();
+    }
     double nw = m_navigation->getExplicitOrMeasuredWidth();
     double aw = m_action->getExplicitOrMeasuredWidth();
     m_navigation->setLayoutBoundsSize(nw, height);

@@ -86,3 +86,12 @@ TEST(SystemInfo, DensityClassAndLanguageRules) {
                   .language,
               "es");
 }
+
+TEST(SystemInfo, HugeOrFractionalSettingNumbersKeepTheDetectedValue) {
+    Settings s(nlohmann::json::parse(
+        R"({"system": {"screenWidth": 1e300, "screenHeight": 800.5}, "dpi": -1e300})"));
+    SystemInfo info = SystemInfo::detect(s, 1920, 1080, demoApp(), fakeEnv({}));
+    EXPECT_EQ(info.screenWidth, 1920);
+    EXPECT_EQ(info.screenHeight, 800);
+    EXPECT_EQ(info.dpi, 160);
+}

@@ -34,6 +34,8 @@ void Level4Hint::levelCheck(double n) {
 
 Level4Hint::Level4Hint() {
     setStyle("background", hintbackground);
+    // The hint picture fills the panel; its close button sits in the picture's corner.
+    setStyle("contentPlacement", std::string("corner"));
 }
 
 void Level4Hint::createChildren() {

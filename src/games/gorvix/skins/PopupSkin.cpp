@@ -109,9 +109,30 @@ void PopupSkin::updateDisplayList(double width, double height) {
     double colW = m_contentGroup->getExplicitOrMeasuredWidth();
     double colH = m_contentGroup->getExplicitOrMeasuredHeight();
     m_contentGroup->setLayoutBoundsSize(colW, colH);
-    m_contentGroup->setPosition(picW + (picW > 0 ? GAP : 0), std::max(0.0, (picH - colH) / 2));
-    double panelW = picW + (picW > 0 && colW > 0 ? GAP : 0) + colW;
-    double panelH = std::max(picH, colH);
+    double panelW = picW, panelH = picH;
+    if (picW <= 0 || picH <= 0) {
+        // No picture: the buttons are the panel.
+        m_contentGroup->setScale(1);
+        m_contentGroup->setPosition(0, 0);
+        panelW = colW;
+        panelH = colH;
+    } else if (colW > 0 && colH > 0) {
+        // The buttons stand on the picture, so the panel is the picture alone.
+        bool corner =
+            hostComponent() && hostComponent()->getStyleString("contentPlacement") == "corner";
+        if (corner) {
+            double inset = CORNER_INSET * picW;
+            m_contentGroup->setScale(1);
+            m_contentGroup->setPosition(picW - inset - colW, inset);
+        } else {
+            double areaW = (BUTTONS_AREA[2] - BUTTONS_AREA[0]) * picW;
+            double areaH = (BUTTONS_AREA[3] - BUTTONS_AREA[1]) * picH;
+            double k = std::min({1.0, areaW / colW, areaH / colH});
+            m_contentGroup->setScale(k);
+            m_contentGroup->setPosition(BUTTONS_AREA[0] * picW + (areaW - colW * k) / 2,
+                                        BUTTONS_AREA[1] * picH + (areaH - colH * k) / 2);
+        }
+    }
 
     double rise = 0;
     if (m_stars->visible()) {

@@ -18,7 +18,9 @@ namespace gorvix {
 
 /// The look of every message popup: a dim backdrop over the whole popup (`popupBack`), and
 /// the panel (`popupContent`) centred on it: the host's picture (its "background" style, a
-/// path), the host's buttons in `contentGroup` to its right, and the `stars` decoration over
+/// path), the host's buttons in `contentGroup` on the picture (in the free space right of its
+/// middle, or in its top right corner when the host's "contentPlacement" style is "corner",
+/// shrunk to fit there), and the `stars` decoration over
 /// its top edge, hidden while the game screen shows a hint. Sprite-sheet art is drawn at
 /// `sheetScale` (1 / the bundle's scaleDifference) and the panel at the screen ratio, shrunk
 /// when it would not fit. Once wired, it plays `completeEffect`, whose start asks for the
@@ -26,6 +28,10 @@ namespace gorvix {
 class PopupSkin : public platform::Skin, public platform::IInjectable {
 public:
     static constexpr double GAP = 16;
+    /// Where the buttons go on the picture, as shares of its size: left, top, right, bottom.
+    static constexpr double BUTTONS_AREA[4] = {0.67, 0.36, 0.97, 0.95};
+    /// The corner button's inset from the picture's edges, as a share of its width.
+    static constexpr double CORNER_INSET = 0.025;
     static constexpr std::uint32_t BACK_COLOR = 0x000000;
     static constexpr double BACK_ALPHA = 0.55;
     /// How much of the stars' height rises above the panel.

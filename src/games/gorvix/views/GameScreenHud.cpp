@@ -49,6 +49,10 @@ GameScreenHud::GameScreenHud() {
     m_counter = fontText<BitmapCounter>(*this, COUNTER_FONT);
     m_counter->setAlertUnder(COUNTER_ALERT_UNDER);
     m_stars = fontText<BitmapMilestone>(*this, STARS_FONT);
+    // The HUD leaves the stage under every pause and end screen and comes back unchanged: the
+    // level number and the stars keep their drawing, as nothing would draw them again.
+    m_level->setDisposeOnRemove(false);
+    m_stars->setDisposeOnRemove(false);
 
     m_gamepad = addChild(std::make_unique<GamepadsGroup>());
     m_gamepad->setPadSize(CROSS_PAD, SPLIT_LONG, SPLIT_SHORT);

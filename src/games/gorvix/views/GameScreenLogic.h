@@ -79,8 +79,6 @@ public:
     const std::optional<std::string>& started() const { return m_started; }
     bool touchActive() const { return m_touchActive; }
 
-    /// The picture file of a background name ("bg_orange" -> "images/backgrounds/bg_orange.jpg").
-    static std::string backgroundFile(const std::string& name);
     /// Whether the hint button shows on this level number (from 1).
     static bool hasHint(std::uint32_t levelNumber);
 
@@ -115,7 +113,6 @@ private:
     /// The max time of the level whose play runs, kept for its end when the level is gone.
     std::uint32_t m_playMaxTime = 0;
 
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     platform::ScopedListener m_stateListener;
     platform::ScopedListener m_tickListener;
     platform::ScopedListener m_completeListener;

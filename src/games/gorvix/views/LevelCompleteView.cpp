@@ -33,7 +33,9 @@
 #include "platform/ui/UIContext.h"
 #include "platform/ui/ViewNavigator.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace gorvix {
 
@@ -80,14 +82,10 @@ LevelCompleteView::LevelCompleteView()
                      m_buttonsBox->setVisible(on);
              })});
     setCurrentState(STATE_NORMAL);
-    addEventListener(CREATION_COMPLETE, [this](platform::Event&) { onCreationComplete(); });
-    addEventListener(VIEW_ACTIVATE, [this](platform::Event&) { onViewActivate(); });
-    addEventListener(VIEW_DEACTIVATE, [this](platform::Event&) { onViewDeactivate(); });
     addEventListener(BACK_KEY_PRESSED, [this](platform::Event& e) { onBackKeyPressed(e); });
 }
 
 LevelCompleteView::~LevelCompleteView() {
-    *m_alive = false;
     m_appStatus.reset();
     m_rateListeners.clear();
     forgetPendingAd();
@@ -143,8 +141,6 @@ double LevelCompleteView::ratioX() const {
 void LevelCompleteView::createChildren() {
     View::createChildren();
     platform::UIContext* ctx = context();
-    if (ctx)
-        ScreenResources::applyStyles(*ctx);
     if (ctx && ctx->textures()) {
         try {
             m_sheet = mobile::SpriteSheetData::load(*ctx->textures(), ATLAS, false);
@@ -216,7 +212,7 @@ void LevelCompleteView::createChildren() {
     m_loading->setVisible(false);
 }
 
-void LevelCompleteView::onCreationComplete() {
+void LevelCompleteView::viewCreated() {
     const GameScreenData* d = screenData();
     m_level = d ? d->level : nullptr;
     const double rm = ratioMin();
@@ -226,7 +222,11 @@ void LevelCompleteView::onCreationComplete() {
 
     if (LevelStats* stats = m_level ? m_level->stats() : nullptr) {
         m_stars = stats->milestoneReached();
-        m_levelPoints = std::int32_t(stats->levelPoints());
+        // The rows must add up to the total: the level row holds everything won inside the
+        // maze (the level's own points and what was collected), the time row the time bonus.
+        m_levelPoints = std::int32_t(
+            std::min<std::uint64_t>(std::uint64_t(stats->levelPoints()) + stats->gameScore(),
+                                    std::uint64_t(std::numeric_limits<std::int32_t>::max())));
         m_timePoints = std::int32_t(stats->timePoints());
         m_totalPoints = std::int32_t(stats->totalPoints());
     }
@@ -389,7 +389,7 @@ void LevelCompleteView::updateDisplayList(double width, double height) {
                            (height - m_loading->height() * rm) / 2);
 }
 
-void LevelCompleteView::onViewActivate() {
+void LevelCompleteView::viewActivated() {
     mobile::QVEvents::view("Level Complete");
     if (m_shared && m_rateListeners.empty()) {
         m_rateListeners.emplace_back(
@@ -408,7 +408,7 @@ void LevelCompleteView::onViewActivate() {
         m_creationAnimation->play();
 }
 
-void LevelCompleteView::onViewDeactivate() {
+void LevelCompleteView::viewDeactivated() {
     m_loading->setVisible(false);
     AdsHandler::hideAdMobAd();
     if (!GorvixGlobals::applicationActive)
@@ -475,12 +475,11 @@ void LevelCompleteView::onNextClicked() {
         goToNext();
         return;
     }
-    std::weak_ptr<bool> alive = m_alive;
+    auto life = lifeToken();
     mobile::ISoundPlayer* sound = m_soundPlayer;
     m_adPending = true;
-    bool shown = m_showAd([this, alive, sound] {
-        auto a = alive.lock();
-        if (!a || !*a || !m_adPending) {
+    bool shown = m_showAd([this, life, sound] {
+        if (life.expired() || !m_adPending) {
             // The screen has gone: nobody else resumes the sound paused for the ad.
             if (sound && GorvixGlobals::applicationActive)
                 sound->unpauseSound();
@@ -510,16 +509,12 @@ void LevelCompleteView::onAdFinished() {
     if (!ctx)
         return;
     // The ad ended in the background: go on at the first frame the app is active again.
-    platform::Scheduler* scheduler = &ctx->scheduler();
     m_appStatus = platform::ScopedListener(
-        scheduler->ticker(), platform::Event::ENTER_FRAME, [this, scheduler](platform::Event&) {
+        ctx->scheduler().ticker(), platform::Event::ENTER_FRAME, [this](platform::Event&) {
             if (!GorvixGlobals::applicationActive || m_goOnPosted)
                 return;
             m_goOnPosted = true;
-            scheduler->post([alive = std::weak_ptr<bool>(m_alive), this] {
-                auto a = alive.lock();
-                if (!a || !*a)
-                    return;
+            post([this] {
                 m_goOnPosted = false;
                 m_appStatus.reset();
                 if (!m_adPending)

@@ -108,7 +108,7 @@ TEST_F(GameScreenFlow, StartsWhenBothTheStateAndTheFileAreReadyInEitherOrder) {
         cover();
     }
     EXPECT_EQ(world.lastParams.time, 145);
-    EXPECT_EQ(world.lastParams.background, "images/backgrounds/bg_orange.jpg");
+    EXPECT_EQ(world.lastParams.background, "bg_orange");
     EXPECT_EQ(world.lastParams.music, "Wind");
     EXPECT_EQ(world.lastParams.level, reader.rows);
     EXPECT_EQ(level(0, 1).stats()->attempts(), 2u);
@@ -363,7 +363,7 @@ TEST_F(GameScreenFlow, StartScreenBeforeEveryStartButNotAfterTheBackground) {
     uncover();
     EXPECT_EQ(host.lastPush(), "HowToPlayView");
 
-    // Without a start screen built yet, the level starts at once.
+    // A start screen the navigator does not know is skipped: the level starts at once.
     host.known = {"PauseView"};
     cover();
     uncover();

@@ -121,7 +121,11 @@ TEST_F(LevelComplete, ShowsTheRunAndCountsUpWithTheTick) {
     const LevelStats* stats = v->level()->stats();
     EXPECT_EQ(v->totalField()->value(), std::int32_t(stats->totalPoints()));
     EXPECT_GT(v->totalField()->value(), midway);
-    EXPECT_EQ(v->levelField()->value(), 500);
+    EXPECT_EQ(v->levelField()->value(), std::int32_t(stats->levelPoints() + stats->gameScore()))
+        << "the level row holds the level's points and the maze's";
+    EXPECT_GT(stats->gameScore(), 0u);
+    EXPECT_EQ(v->levelField()->value() + v->timeField()->value(), v->totalField()->value())
+        << "the rows add up";
     EXPECT_EQ(bed.stopsOf("levelCompleteView", "score_tick"), 1);
     EXPECT_TRUE(v->buttonsBox()->visible());
     EXPECT_EQ(v->currentState(), "buttons");

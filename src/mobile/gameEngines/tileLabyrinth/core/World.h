@@ -76,6 +76,12 @@ public:
     virtual void setPause(bool paused);
 
     // For the engine's own objects.
+    /// During the step pass: steps an active object that has not had its turn in this pass yet,
+    /// now instead of later (a mover waiting on the one ahead of it). False when it had its turn
+    /// already, is not active, or no pass is running.
+    bool stepAhead(GameObject& object);
+    /// Counts the step passes; a mover notes the pass it stopped in.
+    std::uint64_t stepPass() const { return m_stepPass; }
     void updateObjectRect(GameObject& object, const Rect& oldRect, const Rect& newRect);
     void onChangeFlags(GameObject& object);
     void registerObject(const ObjectPtr& object);
@@ -125,7 +131,7 @@ private:
     void addToActive(const ObjectPtr& object);
     void removeFromActive(GameObject& object);
     void compactActive();
-    double readClock() const { return static_cast<double>(m_clock.nowMs()); }
+    double readClock() const { return m_clock.exactMs(); }
 
     platform::IClock& m_clock;
     platform::EventDispatcher& m_frameTicker;
@@ -149,6 +155,7 @@ private:
     bool m_paused = false;
     bool m_started = false;
     bool m_inFrame = false;
+    bool m_inStepPass = false;
 };
 
 } // namespace mobile
