@@ -110,8 +110,8 @@ TEST(ScreenStyles, EveryPopupFindsEveryStyleItAsksFor) {
     };
     for (const auto& [name, make] : popups) {
         SCOPED_TRACE(name);
-        auto missing = missingWhile(bed, [&] {
-            GenericPopup::open(make(), bed.application());
+        auto missing = missingWhile(bed, [&, &makePopup = make] {
+            GenericPopup::open(makePopup(), bed.application());
             bed.run(2000);
             EXPECT_EQ(bed.ui().popUps().modalCount(), 1);
         });

@@ -123,7 +123,8 @@ TEST_P(CharacterTable, BuildsItsClassVisualMapAndFirstFrame) {
     bed.build({std::string(1, row.character)});
     ASSERT_EQ(bed.world.objects().size(), 1u);
     const auto& piece = bed.world.objects().front();
-    EXPECT_EQ(std::type_index(typeid(*piece)), row.type);
+    const mobile::GameObject& object = *piece;
+    EXPECT_EQ(std::type_index(typeid(object)), row.type);
     auto* sprite = dynamic_cast<mobile::GameVisual*>(piece->visual());
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(&sprite->visualMap(), row.map);
