@@ -18,6 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +37,10 @@ struct AppBedOptions {
     std::uint64_t seed = 1;
     /// Leaves the run-state flags as the test set them before the start.
     bool keepGlobals = false;
+    /// A real (offscreen) window with the default renderer, for what the screen shows when.
+    bool window = false;
+    /// In place of the fake audio backend (`audio` is then null).
+    std::function<std::unique_ptr<platform::IAudioBackend>(platform::Runtime&)> audioBackend;
 };
 
 struct AppBed {
@@ -57,7 +62,7 @@ struct AppBed {
         if (!options.keepGlobals)
             gorvix::GorvixGlobals::reset();
         platform::RuntimeOptions run;
-        run.headless = true;
+        run.headless = !options.window;
         run.clock = &clock;
         run.width = options.width;
         run.height = options.height;
@@ -73,9 +78,14 @@ struct AppBed {
         run.settings = std::move(settings);
         runtime = std::make_unique<platform::Runtime>(run);
         GorvixApp::Options appOptions;
-        auto fake = std::make_unique<platform::FakeAudioBackend>(runtime->scheduler());
-        audio = fake.get();
-        appOptions.services.audio = std::move(fake);
+        if (options.audioBackend) {
+            audio = nullptr;
+            appOptions.services.audio = options.audioBackend(*runtime);
+        } else {
+            auto fake = std::make_unique<platform::FakeAudioBackend>(runtime->scheduler());
+            audio = fake.get();
+            appOptions.services.audio = std::move(fake);
+        }
         appOptions.services.http = std::move(options.http);
         appOptions.services.seed = options.seed;
         appOptions.services.spawn = [this](const std::vector<std::string>& argv) {
