@@ -1,5 +1,7 @@
 #include "replay/Replay.h"
 
+#include "GorvixIdentity.h"
+
 #include "games/gorvix/data/Level.h"
 #include "games/gorvix/data/LevelDataLoader.h"
 #include "games/gorvix/data/MoveScript.h"
@@ -130,7 +132,7 @@ bool run(const Options& options, Result& result, std::string& error) {
     params->level = loader.data();
     params->time = static_cast<std::int32_t>(level.maxTime());
 
-    const std::filesystem::path assets = platform::Paths::fromEnvironment().assets;
+    const std::filesystem::path assets = platform::Paths::fromEnvironment(GorvixIdentity::get()).assets;
     groupLookOf(assets, file, *params);
     MyWorld world(scheduler, random, assets);
     world.setSoundPlayer(sound);

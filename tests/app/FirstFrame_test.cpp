@@ -39,8 +39,8 @@ private:
 TEST(FirstFrame, TheMainMenuIsOnScreenBeforeItsMusicIsDecoded) {
     DecodeTimes* audio = nullptr;
     testsupport::AppBedOptions options;
-    options.window = true;
-    options.audioBackend = [&audio](platform::Runtime& runtime) {
+    options.headless = false;
+    options.audio = [&audio](platform::Runtime& runtime) {
         auto backend = std::make_unique<DecodeTimes>(runtime.scheduler(), runtime);
         audio = backend.get();
         return backend;

@@ -6,12 +6,13 @@
 #include "games/gorvix/model/MyWorld.h"
 #include "games/gorvix/resources/GorvixGlobals.h"
 #include "games/gorvix/views/GameScreenView.h"
+#include "games/gorvix/views/MainMenuView.h"
 #include "games/gorvix/views/PlayWorld.h"
 #include "games/gorvix/views/ViewData.h"
 #include "platform/audio/SdlMixerAudioBackend.h"
 #include "platform/display/Stage.h"
 #include "platform/ui/ViewNavigator.h"
-#include "support/StorageTestDir.h"
+#include "support/AppBed.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -27,47 +28,36 @@ std::string file(const std::string& sound) {
     return "sounds/" + sound + ".ogg";
 }
 
-class Listening : public ::testing::Test {
+class Listening : public ::testing::Test, public testsupport::AppBed {
 protected:
-    testsupport::StorageTestDir dir;
-    platform::ManualClock clock{0, 1'800'000'000'000};
-    std::unique_ptr<platform::Runtime> runtime;
-    std::unique_ptr<GorvixApp> app;
     platform::AudioCapture* capture = nullptr;
     /// Clock time at which the app was started.
     std::int64_t started = 0;
 
+    Listening() : AppBed(NotStarted{}) {}
+
     void start() {
-        gorvix::GorvixGlobals::reset();
         // A real window, on SDL's dummy video driver: making its renderer hides and shows the
         // window as on a desktop, with no GL stack to load (and leak) in every test.
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        platform::RuntimeOptions options;
-        options.clock = &clock;
-        options.width = 800;
-        options.height = 480;
-        platform::Paths paths;
-        paths.assets = GORVIX_SOURCE_ASSETS;
-        paths.data = dir.path();
-        paths.settingsFile = dir / "settings.json";
-        options.paths = paths;
-        options.settings = platform::Settings::load(paths.assets / "settings.default.json", {});
-        runtime = std::make_unique<platform::Runtime>(options);
-        platform::SdlMixerAudioBackend::Options audio;
-        audio.capture = true;
-        auto backend = std::make_unique<platform::SdlMixerAudioBackend>(runtime->scheduler(),
-                                                                        paths.assets, audio);
-        capture = backend->capture();
+        testsupport::AppBedOptions options;
+        options.headless = false;
+        options.settleFrames = 0;
+        // The mixer itself, on its capture device: what the program plays is heard.
+        options.audio = [this](platform::Runtime& rt) {
+            platform::SdlMixerAudioBackend::Options audio;
+            audio.capture = true;
+            auto backend = std::make_unique<platform::SdlMixerAudioBackend>(
+                rt.scheduler(), rt.paths().assets, audio);
+            capture = backend->capture();
+            started = clock.nowMs();
+            return backend;
+        };
+        AppBed::start(std::move(options));
         ASSERT_NE(capture, nullptr) << "the mixer could not be opened on the capture";
-        GorvixApp::Options appOptions;
-        appOptions.services.audio = std::move(backend);
-        appOptions.services.seed = 1;
-        started = clock.nowMs();
-        app = std::make_unique<GorvixApp>(*runtime, std::move(appOptions));
     }
     void stop() {
-        app.reset();
-        runtime.reset();
+        AppBed::stop();
         capture = nullptr;
     }
     void TearDown() override {
@@ -164,38 +154,86 @@ TEST_F(Listening, MainMenuPlaysTheThemeWithinASecondAndKeepsPlaying) {
 TEST_F(Listening, EachScreenPlaysItsOwnLoopAndTheMenusKeepTheTheme) {
     struct Case {
         const char* screen;
-        const char* music; // none: the app music stops
+        std::string music; // empty: the app music stops
+        enum { NONE, CHAPTER, WON_LEVEL } data = NONE;
     };
     const Case cases[] = {
-        {"ChapterSelectView", "theme"},     {"CreditsView", "theme"},   {"SettingsView", "bubbles"},
-        {"ControlsOptionsView", "bubbles"}, {"HowToPlayView", nullptr},
+        {"ChapterSelectView", "theme"},
+        {"LevelSelectView", "theme", Case::CHAPTER},
+        {"TrailerView", "theme"},
+        {"CreditsView", "theme"},
+        {"FinalScreenView", "theme"},
+        {"SettingsView", "bubbles"},
+        {"ControlsOptionsView", "bubbles"},
+        {"HowToPlayView", ""},
+        {"LevelFailView", ""},
+        {"LevelCompleteView", "", Case::WON_LEVEL},
+        {"IncentivesView", ""},
     };
     start();
     run(1000);
+    auto onMenu = [&] { return dynamic_cast<gorvix::MainMenuView*>(nav().activeView()); };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);
-        push(c.screen);
+        gorvix::IChapter& chapter = gameData().chapter(0);
+        if (c.data == Case::CHAPTER) {
+            push(c.screen, std::any(gorvix::LevelSelectData{&chapter, 0}));
+        } else if (c.data == Case::WON_LEVEL) {
+            auto won = std::make_shared<gorvix::GameScreenData>();
+            won->chapter = &chapter;
+            won->level = &chapter.level(0);
+            won->highscore = false;
+            push(c.screen, std::any(gorvix::GameScreenDataPtr(won)));
+        } else {
+            push(c.screen);
+        }
         run(300);
         std::int64_t from = now();
         run(1500);
-        double theme = loudness("theme", from, now());
-        double bubbles = loudness("bubbles", from, now());
-        if (!c.music) {
-            EXPECT_LT(theme, AUDIBLE);
-            EXPECT_LT(bubbles, AUDIBLE);
-        } else if (std::string(c.music) == "theme") {
-            EXPECT_GT(theme, AUDIBLE);
-            EXPECT_LT(bubbles, AUDIBLE);
-        } else {
-            EXPECT_GT(bubbles, AUDIBLE);
-            EXPECT_LT(theme, AUDIBLE);
+        EXPECT_EQ(loudness("theme", from, now()) > AUDIBLE, c.music == "theme");
+        EXPECT_EQ(loudness("bubbles", from, now()) > AUDIBLE, c.music == "bubbles");
+        for (int i = 0; i < 3 && !onMenu(); ++i) {
+            nav().popView();
+            run(100);
         }
-        nav().popView();
-        run(300);
+        ASSERT_TRUE(onMenu());
+        run(200);
         from = now();
         run(700);
         EXPECT_GT(loudness("theme", from, now()), AUDIBLE) << "back on the main menu";
     }
+}
+
+TEST_F(Listening, TheEndScreensAreHeardAndAScreensSoundEndsWithIt) {
+    start();
+    run(1000);
+    gorvix::IChapter& chapter = gameData().chapter(0);
+    auto won = std::make_shared<gorvix::GameScreenData>();
+    won->chapter = &chapter;
+    won->level = &chapter.level(0);
+    won->highscore = false;
+    std::int64_t complete = now();
+    push("LevelCompleteView", std::any(gorvix::GameScreenDataPtr(won)));
+    run(6000);
+    for (const char* sound : {"whoosh", "victory", "score_tick"})
+        EXPECT_GT(loudness(sound, complete, now()), AUDIBLE) << sound;
+    nav().popToFirstView();
+    run(500);
+
+    // The failed screen's whine is one of the dog's; it is cut when the screen goes.
+    std::int64_t failed = now();
+    push("LevelFailView", std::any(&chapter.level(0)));
+    run(150);
+    std::vector<std::string> whines;
+    for (const std::string& heard : capture->heard(failed, now()))
+        if (heard.find("kivo_whine") != std::string::npos)
+            whines.push_back(heard);
+    ASSERT_EQ(whines.size(), 1u);
+    nav().popView();
+    run(100);
+    std::int64_t gone = now();
+    run(1500);
+    EXPECT_EQ(capture->rms(whines[0], gone, now()), 0.0);
 }
 
 TEST_F(Listening, TheGameHasNoAppMusicButItsSoundsAreHeardWhenTheyHappen) {

@@ -13,7 +13,7 @@
 #include "platform/ui/UIContext.h"
 #include "platform/ui/View.h"
 #include "platform/ui/ViewNavigator.h"
-#include "support/StorageTestDir.h"
+#include "support/AppBed.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -43,45 +43,29 @@ struct Seen {
     }
 };
 
-class Player : public ::testing::Test {
+class Player : public ::testing::Test, public testsupport::AppBed {
 protected:
-    testsupport::StorageTestDir dir;
-    platform::ManualClock clock{0, 1'800'000'000'000};
-    std::unique_ptr<platform::Runtime> runtime;
-    std::unique_ptr<GorvixApp> app;
     std::string os = "Linux 6.1";
     int width = 960, height = 576;
 
+    Player() : AppBed(NotStarted{}) {}
+
     void start() {
         stop();
-        platform::RuntimeOptions options;
-        options.headless = true;
-        options.clock = &clock;
+        testsupport::AppBedOptions options;
         options.width = width;
         options.height = height;
-        platform::Paths paths;
-        paths.assets = GORVIX_SOURCE_ASSETS;
-        paths.data = dir.path();
-        paths.settingsFile = dir / "settings.json";
-        options.paths = paths;
-        options.settings = platform::Settings::load(paths.assets / "settings.default.json", {});
-        options.settings->set("system.os", os);
-        runtime = std::make_unique<platform::Runtime>(options);
-        GorvixApp::Options appOptions;
-        appOptions.services.audio =
-            std::make_unique<platform::FakeAudioBackend>(runtime->scheduler());
-        appOptions.services.seed = 1;
-        app = std::make_unique<GorvixApp>(*runtime, std::move(appOptions));
+        options.settings = {{"system", {{"os", os}}}};
+        options.settleFrames = 0;
+        AppBed::start(std::move(options));
         settle();
     }
     void stop() {
-        app.reset();
-        runtime.reset();
+        AppBed::stop();
         mobile::Device::reset();
     }
     void TearDown() override { stop(); }
 
-    platform::Stage& stage() { return runtime->stage(); }
     platform::ViewNavigator& nav() { return *app->navigator(); }
     platform::View* screen() { return nav().activeView(); }
     std::string screenName() {

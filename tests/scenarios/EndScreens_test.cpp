@@ -28,8 +28,8 @@
 #include "platform/ui/Group.h"
 #include "platform/ui/MovieClip.h"
 #include "platform/ui/ViewNavigator.h"
+#include "support/AppBed.h"
 #include "support/SolutionKeys.h"
-#include "support/StorageTestDir.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -39,40 +39,15 @@ using namespace gorvix;
 
 namespace {
 
-class EndScreensScenario : public ::testing::Test {
+class EndScreensScenario : public ::testing::Test, public testsupport::AppBed {
 protected:
-    testsupport::StorageTestDir dir;
-    platform::ManualClock clock{0, 1'800'000'000'000};
-    std::unique_ptr<platform::Runtime> runtime;
-    std::unique_ptr<GorvixApp> app;
+    EndScreensScenario() : AppBed(NotStarted{}) {}
 
     void SetUp() override {
-        GorvixGlobals::reset();
         LevelCompleteView::s_levelsCompleted_Ads = 0;
-        platform::RuntimeOptions options;
-        options.headless = true;
-        options.clock = &clock;
-        options.width = 800;
-        options.height = 480;
-        platform::Paths paths;
-        paths.assets = GORVIX_SOURCE_ASSETS;
-        paths.data = dir.path();
-        paths.settingsFile = dir / "settings.json";
-        options.paths = paths;
-        options.settings = platform::Settings::load(paths.assets / "settings.default.json", {});
-        runtime = std::make_unique<platform::Runtime>(options);
-        GorvixApp::Options appOptions;
-        appOptions.services.audio =
-            std::make_unique<platform::FakeAudioBackend>(runtime->scheduler());
-        appOptions.services.seed = 1;
-        app = std::make_unique<GorvixApp>(*runtime, std::move(appOptions));
-        frames(3);
+        AppBed::start();
     }
-    void TearDown() override {
-        app.reset();
-        runtime.reset();
-        GorvixGlobals::reset();
-    }
+    void TearDown() override { stop(); }
 
     platform::ViewNavigator* nav() const { return app->navigator(); }
     platform::View* active() const { return nav()->activeView(); }

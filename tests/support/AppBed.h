@@ -29,30 +29,36 @@ namespace testsupport {
 struct AppBedOptions {
     int width = 800;
     int height = 480;
+    /// No window; false opens one (on whatever video driver the test chose).
+    bool headless = true;
     /// Where the program starts; the main menu when empty.
     platform::ViewClass firstView;
     std::unique_ptr<platform::IHttpClient> http;
-    /// Values over the shipped defaults, by dotted key ("system.os": "iOS 7.0").
+    /// The audio device's stand-in, made over the runtime; a fake backend when empty.
+    std::function<std::unique_ptr<platform::IAudioBackend>(platform::Runtime&)> audio;
+    /// Merged over the shipped defaults ({"system": {"os": "iOS 7.0"}}).
     nlohmann::json settings = nlohmann::json::object();
     std::uint64_t seed = 1;
+    /// Frames stepped once the program is made.
+    int settleFrames = 3;
     /// Leaves the run-state flags as the test set them before the start.
     bool keepGlobals = false;
-    /// A real (offscreen) window with the default renderer, for what the screen shows when.
-    bool window = false;
-    /// In place of the fake audio backend (`audio` is then null).
-    std::function<std::unique_ptr<platform::IAudioBackend>(platform::Runtime&)> audioBackend;
 };
 
 struct AppBed {
     StorageTestDir dir;
     platform::ManualClock clock{0, 1'800'000'000'000};
     std::unique_ptr<platform::Runtime> runtime;
+    /// The fake backend, unless the test brought its own.
     platform::FakeAudioBackend* audio = nullptr;
     std::unique_ptr<GorvixApp> app;
     /// What the program handed to the browser or document viewer, in place of starting one.
     std::vector<std::vector<std::string>> spawned;
 
     explicit AppBed(AppBedOptions options = {}) { start(std::move(options)); }
+    /// A bed whose program the test starts later with start().
+    struct NotStarted {};
+    explicit AppBed(NotStarted) {}
     ~AppBed() { stop(); }
     AppBed(const AppBed&) = delete;
     AppBed& operator=(const AppBed&) = delete;
@@ -62,7 +68,7 @@ struct AppBed {
         if (!options.keepGlobals)
             gorvix::GorvixGlobals::reset();
         platform::RuntimeOptions run;
-        run.headless = !options.window;
+        run.headless = options.headless;
         run.clock = &clock;
         run.width = options.width;
         run.height = options.height;
@@ -73,14 +79,12 @@ struct AppBed {
         run.paths = paths;
         platform::Settings settings =
             platform::Settings::load(paths.assets / "settings.default.json", {});
-        for (const auto& [key, value] : options.settings.items())
-            settings.set(key, value);
+        settings.merge(options.settings);
         run.settings = std::move(settings);
         runtime = std::make_unique<platform::Runtime>(run);
         GorvixApp::Options appOptions;
-        if (options.audioBackend) {
-            audio = nullptr;
-            appOptions.services.audio = options.audioBackend(*runtime);
+        if (options.audio) {
+            appOptions.services.audio = options.audio(*runtime);
         } else {
             auto fake = std::make_unique<platform::FakeAudioBackend>(runtime->scheduler());
             audio = fake.get();
@@ -94,7 +98,7 @@ struct AppBed {
         };
         appOptions.firstView = std::move(options.firstView);
         app = std::make_unique<GorvixApp>(*runtime, std::move(appOptions));
-        frames(3);
+        frames(options.settleFrames);
     }
     void stop() {
         app.reset();
@@ -146,6 +150,7 @@ struct AppBed {
         platform::Rect r = o.getBounds(&stage());
         tapAt(r.x + r.width / 2, r.y + r.height / 2);
     }
+    void tap(const platform::DisplayObject* o) { tap(*o); }
 };
 
 } // namespace testsupport

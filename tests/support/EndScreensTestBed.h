@@ -1,16 +1,19 @@
 #pragma once
 
-// A headless stage for the screens around a level's end: the shipped levels and pictures, a
-// bean container with a settable scaler, a recording sound player and a scripted rate
-// controller, and a navigator whose first screen stands for the game screen and records what
-// each popped screen left for it. Frames are stepped by hand on a manual clock.
+// A headless stage for unit tests of the screens around a level's end: the shipped levels,
+// pictures and style sheet, a bean container with a settable scaler, a recording sound player
+// and a scripted rate controller (the program's own decides by plays counted over days), and a
+// navigator whose first screen stands for the game screen and records what each popped screen
+// left for it. Frames are stepped by hand on a manual clock. The end screens in the whole
+// program are played through in tests/scenarios.
 
 #include "games/gorvix/beans/IRateAppController.h"
+#include "games/gorvix/data/BitmapFonts.h"
 #include "games/gorvix/data/GorvixData.h"
 #include "games/gorvix/data/IChapter.h"
 #include "games/gorvix/data/ILevel.h"
 #include "games/gorvix/resources/GorvixGlobals.h"
-#include "games/gorvix/skins/ScreenButtonStyles.h"
+#include "games/gorvix/resources/GorvixStyles.h"
 #include "games/gorvix/views/EndScreenKit.h"
 #include "games/gorvix/views/LevelCompleteView.h"
 #include "games/gorvix/views/ViewData.h"
@@ -22,6 +25,7 @@
 #include "platform/inject/Injector.h"
 #include "platform/storage/PackagedFiles.h"
 #include "platform/ui/ViewNavigatorApplication.h"
+#include "support/EndScreensAppBed.h"
 #include "support/GameDataTestBed.h"
 #include "support/RecordingSoundPlayer.h"
 #include "support/UiHarness.h"
@@ -89,8 +93,10 @@ struct EndScreensTestBed {
         injector.build();
         h = std::make_unique<uitest::UiHarness>(&textures, &injector);
         h->ui->setPictureResolver(pictures.resolver());
-        gorvix::ScreenButtonStyles::install(h->ui->styles());
         files = std::make_unique<platform::PackagedFiles>(GORVIX_SOURCE_ASSETS, h->scheduler);
+        // The shipped style sheet, read as the application reads it.
+        gorvix::GorvixStyles::load(h->ui->styles(), *files,
+                                   std::make_shared<gorvix::BitmapFonts>(textures));
         gameData = std::make_unique<gorvix::GorvixData>(
             *data.stores, data.shared, gorvix::GorvixData::readDeclaration(*files), "1.0.0");
         gameData->postConstruct();
@@ -180,23 +186,10 @@ struct EndScreensTestBed {
         platform::Rect b = o.getBounds(&h->stage);
         h->tap(b.x + b.width / 2, b.y + b.height / 2);
     }
-    /// The app goes to the background and comes back, as the shell reports it.
     void toBackgroundAndBack() {
-        gorvix::GorvixGlobals::applicationActive = false;
-        gorvix::GorvixGlobals::setRestoredFromBackground(true);
-        nav->deactivateView();
-        frames(2);
-        gorvix::GorvixGlobals::applicationActive = true;
-        nav->activateView();
-        frames(2);
+        endtest::toBackgroundAndBack(*nav, [this] { frames(2); });
     }
-    /// The action the screen below was left with last; empty when nothing.
-    std::string lastAction() const {
-        if (returns.empty())
-            return "<not back>";
-        const auto* a = gorvix::viewDataAs<gorvix::ViewAction>(returns.back());
-        return a ? a->action : std::string();
-    }
+    std::string lastAction() const { return lastActionOf(returns); }
     int stopsOf(const std::string& component, const std::string& id) {
         return int(std::count_if(sound().calls.begin(), sound().calls.end(), [&](const auto& c) {
             return c.kind == RecordingSoundPlayer::Call::Kind::StopFX && c.component == component &&

@@ -34,7 +34,7 @@ std::pair<int, int> Runtime::fitWindow(int width, int height, int desktopWidth, 
 Runtime::Runtime(RuntimeOptions options)
     : m_ownClock(options.clock ? nullptr : std::make_unique<SystemClock>()),
       m_clock(options.clock ? options.clock : m_ownClock.get()),
-      m_paths(options.paths ? *options.paths : Paths::fromEnvironment()),
+      m_paths(options.paths ? *options.paths : Paths::fromEnvironment(options.app)),
       m_settings(options.settings ? *options.settings
                                   : Settings::load(m_paths.assets / "settings.default.json",
                                                    m_paths.settingsFile)),
@@ -68,8 +68,9 @@ Runtime::Runtime(RuntimeOptions options)
             width = w;
             height = h;
         }
-        m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                    SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_RESIZABLE);
+        const std::string& title = options.title.empty() ? options.app.title : options.title;
+        m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    width, height, SDL_WINDOW_RESIZABLE);
         if (!m_window) {
             std::string error = SDL_GetError();
             SDL_QuitSubSystem(m_sdlSystems);
@@ -81,6 +82,7 @@ Runtime::Runtime(RuntimeOptions options)
         m_renderer =
             Renderer::forWindow(m_window, kind == "accelerated" ? Renderer::Kind::Accelerated
                                                                 : Renderer::Kind::Software);
+        m_textures.setMaxSide(PictureLimits::sideFor(m_renderer->maxTextureSide()));
         // The game lays itself out once for this size; a resized window scales the picture.
         m_renderer->setLogicalSize(width, height);
         // Making a GL renderer recreates the window, so SDL reports it hidden and shown again
@@ -96,7 +98,7 @@ Runtime::Runtime(RuntimeOptions options)
     }
     m_stage = std::make_unique<Stage>(width, height);
     m_stage->setScheduler(m_scheduler.get());
-    m_systemInfo = SystemInfo::detect(m_settings, screenW, screenH);
+    m_systemInfo = SystemInfo::detect(m_settings, screenW, screenH, options.app);
 
     m_tickerListener = m_scheduler->ticker().addEventListener(
         Event::ENTER_FRAME, [this](Event&) { m_stage->dispatchEvent(Event(Event::ENTER_FRAME)); });

@@ -36,13 +36,17 @@ struct RuntimeOptions {
     /// The clock to run on (a ManualClock in tests); the runtime keeps its own SystemClock
     /// when null. Must outlive the runtime.
     IClock* clock = nullptr;
+    /// Given by the program's main(); the folders, environment prefix, version and window title
+    /// come from here unless `paths` says otherwise.
+    AppIdentity app;
     std::optional<Paths> paths;
     std::optional<Settings> settings;
     /// Over the settings (command line): the logical size and the density class.
     std::optional<int> width;
     std::optional<int> height;
     std::optional<int> dpi;
-    std::string title = "Gorvix";
+    /// The window title; the application's title when empty.
+    std::string title;
 };
 
 /// The application's runtime: owns the clock, the scheduler, the stage, the settings, the

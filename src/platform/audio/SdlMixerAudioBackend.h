@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <list>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -18,9 +19,14 @@ namespace platform {
 
 class IClock;
 class Scheduler;
+class VorbisData;
 
-/// The audio backend on SDL2_mixer. Sounds are decoded chunks, one per asset; music is played as
-/// chunks too, since the mixer's music stream allows one track only.
+/// The audio backend on SDL2_mixer. Short sounds are decoded chunks, one per asset. Long ones
+/// (music and ambience loops, STREAM_FROM_MS and more) stay compressed in memory and each play
+/// decodes them as the mixer asks, on a mixer channel like any chunk: the mixer's own music
+/// stream allows one track only, and two loops can sound at once. A sound is decoded or read on
+/// its first load and freed when the last play and holder let go of it; only the most recently
+/// used decoded sounds, up to RECENT_BYTES, are kept for a next play.
 ///
 /// Completions: the mixer's finished callback runs on the audio thread, where no mixer call is
 /// allowed, so it only pushes {channel, serial} onto a locked queue; poll() (on the main loop,
@@ -33,6 +39,9 @@ class Scheduler;
 /// a time, because the mixer and its callback are process-wide.
 class SdlMixerAudioBackend final : public IAudioBackend {
 public:
+    static constexpr double STREAM_FROM_MS = 5000;
+    static constexpr std::size_t RECENT_BYTES = 2 * 1024 * 1024;
+
     struct Options {
         int channels = MIN_CHANNELS;
         int frequency = 44100;
@@ -64,6 +73,7 @@ public:
 
 private:
     struct Slot;
+    struct Stream;
     struct Finished {
         int index;
         std::uint64_t serial;
@@ -75,6 +85,11 @@ private:
     Slot* liveSlot(ChannelHandle channel);
     const Slot* liveSlot(ChannelHandle channel) const;
     void release(int index);
+    SoundPtr streamed(const std::string& asset, const std::shared_ptr<const VorbisData>& data);
+    std::optional<ChannelHandle> playStreamed(int index, Slot& slot, const SoundPtr& sound,
+                                              const VorbisData& data, double startMs, int loops,
+                                              double volume);
+    void keepRecent(const SoundPtr& sound);
     static void onChannelFinished(int channel);
 
     IClock& m_clock;
@@ -83,7 +98,13 @@ private:
     int m_frequency = 0;
     int m_frameBytes = 0;
     int m_deviceId = 0;
-    std::map<std::string, SoundPtr> m_sounds;
+    /// Every sound some play or holder still has; the cache alone keeps none alive.
+    std::map<std::string, std::weak_ptr<const Sound>> m_sounds;
+    /// Recently used decoded sounds, kept for their next play within RECENT_BYTES.
+    std::list<SoundPtr> m_recent;
+    int m_outChannels = 0;
+    /// Silence that streamed plays loop on their channels.
+    std::vector<std::uint8_t> m_carrier;
     std::vector<std::unique_ptr<Slot>> m_slots;
     /// What the audio thread may read: the serial of the play on each channel, 0 when none.
     std::unique_ptr<std::atomic<std::uint64_t>[]> m_liveSerials;

@@ -204,9 +204,15 @@ std::unique_ptr<Renderer> Renderer::forWindow(SDL_Window* window, Kind wanted) {
         throw std::runtime_error(std::string("cannot create a renderer: ") + SDL_GetError());
     bool software = kind == Kind::Software;
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(r, &info) == 0)
+    int maxSide = 0;
+    if (SDL_GetRendererInfo(r, &info) == 0) {
         software = software || (info.flags & SDL_RENDERER_SOFTWARE);
-    return std::unique_ptr<Renderer>(new Renderer(r, software, software ? window : nullptr));
+        maxSide = std::min(info.max_texture_width, info.max_texture_height);
+    }
+    auto renderer =
+        std::unique_ptr<Renderer>(new Renderer(r, software, software ? window : nullptr));
+    renderer->m_maxTextureSide = maxSide;
+    return renderer;
 }
 
 std::unique_ptr<Renderer> Renderer::forSurface(SDL_Surface* target) {

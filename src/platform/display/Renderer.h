@@ -50,6 +50,8 @@ public:
     /// Gives the picture its pixels back when this renderer goes.
     void holdPixelsOf(const std::shared_ptr<Texture>& texture);
     bool isSoftware() const { return m_software; }
+    /// The largest texture side this renderer takes; 0 when it does not say.
+    int maxTextureSide() const { return m_maxTextureSide; }
     /// Expires when the renderer goes; textures use it to forget their GPU copies.
     std::weak_ptr<const bool> lifeToken() const { return m_alive; }
     /// Fixes the logical size; a window of another size shows it scaled and letterboxed.
@@ -119,6 +121,7 @@ private:
 
     SDL_Renderer* m_renderer;
     bool m_software;
+    int m_maxTextureSide = 0;
     SDL_Window* m_window; ///< set for a software window, whose surface is presented by hand
     bool m_recording = false;
     std::vector<Op> m_ops;       ///< this frame's operations while recording

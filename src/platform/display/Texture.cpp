@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 namespace platform {
@@ -100,8 +102,17 @@ std::shared_ptr<Texture> Texture::fromSurface(SDL_Surface* surface) {
     return std::shared_ptr<Texture>(new Texture(s));
 }
 
-std::shared_ptr<Texture> Texture::load(const std::filesystem::path& file) {
-    SDL_Surface* s = IMG_Load(file.string().c_str());
+std::shared_ptr<Texture> Texture::load(const std::filesystem::path& file, std::int64_t maxSide) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Log::warning("cannot read picture " + file.string());
+        return nullptr;
+    }
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!PictureLimits::check(bytes, file.string(), maxSide))
+        return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
     if (!s) {
         Log::warning("cannot read picture " + file.string() + ": " + IMG_GetError());
         return nullptr;

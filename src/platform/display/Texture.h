@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/display/PictureLimits.h"
+
 #include "platform/display/ColorTransform.h"
 #include "platform/display/Geometry.h"
 #include "platform/display/Matrix.h"
@@ -34,7 +36,10 @@ public:
     /// null.
     static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface);
     /// Decodes a PNG or JPEG file; null (and a logged warning) when it cannot be read.
-    static std::shared_ptr<Texture> load(const std::filesystem::path& file);
+    /// Null (logged, naming the file) when the file cannot be read or decoded, or when its header
+    /// claims more than `maxSide` pixels on a side (see PictureLimits).
+    static std::shared_ptr<Texture> load(const std::filesystem::path& file,
+                                         std::int64_t maxSide = PictureLimits::MAX_SIDE);
 
     ~Texture();
     Texture(const Texture&) = delete;

@@ -17,7 +17,7 @@ std::shared_ptr<Texture> TextureCache::get(const std::filesystem::path& file) {
     // next asker gets it decoded again, not an empty picture.
     if (it != m_textures.end() && !it->second->disposed())
         return it->second;
-    auto texture = Texture::load(path);
+    auto texture = Texture::load(path, m_maxSide);
     if (texture)
         m_textures.insert_or_assign(path, texture);
     else if (it != m_textures.end())

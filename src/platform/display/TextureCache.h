@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/display/PictureLimits.h"
+
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -28,11 +30,14 @@ public:
     /// The pixel memory of the pictures held (4 bytes a pixel), for memory budgets.
     std::size_t bytes() const;
     const std::filesystem::path& root() const { return m_root; }
+    /// Pictures claiming more pixels on a side than this are refused (the display's limit).
+    void setMaxSide(std::int64_t side) { m_maxSide = side; }
 
 private:
     std::filesystem::path resolve(const std::filesystem::path& file) const;
 
     std::filesystem::path m_root;
+    std::int64_t m_maxSide = PictureLimits::MAX_SIDE;
     std::map<std::filesystem::path, std::shared_ptr<Texture>> m_textures;
 };
 

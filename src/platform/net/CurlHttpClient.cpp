@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
 #include "platform/core/Settings.h"
+#include "platform/display/PictureLimits.h"
 #include "platform/net/WebUrl.h"
 
 #include <SDL.h>
@@ -45,7 +46,17 @@ bool isSecurityFailure(int code) {
     }
 }
 
-std::shared_ptr<const Picture> decodePicture(const std::string& bytes) {
+// The address without its query, which may carry what is not for a log.
+std::string pictureName(CURL* easy) {
+    char* url = nullptr;
+    curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &url);
+    std::string name = url ? url : "downloaded picture";
+    return name.substr(0, name.find_first_of("?#"));
+}
+
+std::shared_ptr<const Picture> decodePicture(const std::string& bytes, const std::string& url) {
+    if (!PictureLimits::check(bytes, url))
+        return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw)
         return nullptr;
@@ -264,7 +275,7 @@ void CurlHttpClient::finish(Request& request, int curlCode) {
             event = std::make_unique<HttpEvent>(HttpEvent::IO_ERROR, id);
             event->status = static_cast<int>(status);
             event->message = "picture answered with status " + std::to_string(status);
-        } else if (auto picture = decodePicture(request.response)) {
+        } else if (auto picture = decodePicture(request.response, pictureName(request.easy))) {
             event = std::make_unique<HttpEvent>(HttpEvent::COMPLETE, id);
             event->status = static_cast<int>(status);
             event->picture = std::move(picture);

@@ -41,11 +41,24 @@ using nlohmann::json;
 std::shared_ptr<ClipTimeline> parseTimeline(const json& j, const std::string& defaultAtlas,
                                             double scale, const ClipData::AtlasLoader& atlasFor);
 
+// The longest shipped clip has 1800 frames (30 s); a frame number is checked before it becomes an
+// int or sizes a track, so a damaged description cannot overflow either.
+constexpr int MAX_FRAMES = 100000;
+
+int frameNumber(const json& value) {
+    if (!value.is_number())
+        throw std::runtime_error("a frame number is not a number");
+    double frame = value.get<double>();
+    if (!(frame >= -MAX_FRAMES && frame <= MAX_FRAMES))
+        throw std::runtime_error("frame number " + value.dump() + " is out of range");
+    return static_cast<int>(frame);
+}
+
 void resolveKeys(const json& keys, int frames, ClipTrack& track) {
     // Names are kept in the track so placements can point at them.
     std::vector<std::pair<int, json>> sorted;
     for (const json& k : keys)
-        sorted.emplace_back(k.at("frame").get<int>(), k);
+        sorted.emplace_back(frameNumber(k.at("frame")), k);
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     track.frameNames.reserve(sorted.size());
@@ -84,11 +97,11 @@ void resolveKeys(const json& keys, int frames, ClipTrack& track) {
 std::shared_ptr<ClipTimeline> parseTimeline(const json& j, const std::string& defaultAtlas,
                                             double scale, const ClipData::AtlasLoader& atlasFor) {
     auto t = std::make_shared<ClipTimeline>();
-    t->frames = std::max(1, j.value("frames", 1));
+    t->frames = std::max(1, j.contains("frames") ? frameNumber(j["frames"]) : 1);
     t->loop = j.value("loop", false);
     if (j.contains("labels"))
         for (auto& [name, frame] : j["labels"].items())
-            t->labels.emplace_back(name, std::clamp(frame.get<int>(), 1, t->frames));
+            t->labels.emplace_back(name, std::clamp(frameNumber(frame), 1, t->frames));
     std::stable_sort(t->labels.begin(), t->labels.end(),
                      [](const auto& a, const auto& b) { return a.second < b.second; });
     if (j.contains("children")) {

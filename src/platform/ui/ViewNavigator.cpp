@@ -35,6 +35,13 @@ const ViewClass* ViewNavigator::findViewClass(const std::string& name) const {
     return it == m_classes.end() ? nullptr : &it->second;
 }
 
+std::vector<std::string> ViewNavigator::viewClassNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, view] : m_classes)
+        names.push_back(name);
+    return names;
+}
+
 bool ViewNavigator::request(Action action) {
     if (m_pending) {
         Log::debug("navigator: a navigation is pending; this one is ignored");

@@ -64,6 +64,7 @@ public:
     /// Views by name, for data that names them.
     void registerViewClass(ViewClass view) { m_classes[view.name] = std::move(view); }
     const ViewClass* findViewClass(const std::string& name) const;
+    std::vector<std::string> viewClassNames() const;
 
     ActionBar* actionBar() const { return m_actionBar; }
     void setDefaultNavigationContent(ActionBar::ContentFactory factory) {

@@ -2,14 +2,19 @@
 // test over real HTTPS on this machine, with an authority the test makes itself.
 #include "GorvixApp.h"
 #include "mobile/QVAppNetwork/BaseRemoteService.h"
+#include "mobile/QVAppNetwork/QVAdTypes.h"
+#include "mobile/QVAppNetwork/QVApps.h"
 #include "mobile/QVAppNetwork/QVIncentives.h"
 #include "mobile/QVAppNetwork/QVStats.h"
 #include "mobile/QVAppNetwork/Stats.h"
+#include "mobile/QVAppNetwork/events/IOErrorEvent.h"
+#include "mobile/QVAppNetwork/events/QVAppListEvent.h"
 #include "mobile/QVAppNetwork/events/QVIncentivesResultEvent.h"
 #include "mobile/QVAppNetwork/events/QVIncentivesStatusEvent.h"
 #include "platform/audio/FakeAudioBackend.h"
 #include "platform/core/Log.h"
 #include "platform/net/CurlHttpClient.h"
+#include "support/AppBed.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/StorageTestDir.h"
 #include "support/TestAuthority.h"
@@ -122,6 +127,20 @@ public:
             return reply(id, {{"sid", "S1"}});
         if (call.method == "Incentives.getRewardInfo")
             return reply(id, {{"reward", {{"amount", 500}}}, {"available", true}});
+        if (call.method == "Ads.kelmoConnect")
+            return reply(id, {{"sid", "C1"}, {"un", 100}});
+        if (call.method == "Ads.getAds") {
+            json apps = json::array();
+            for (int i = 0; i < call.params[0].value("count", 0); ++i)
+                apps.push_back({{"id", std::to_string(i)},
+                                {"picture_url", m_pictureUrl},
+                                {"onclick_url", "https://example.test/app"},
+                                {"ad_type", 0},
+                                {"app_id", i},
+                                {"width", 65535},
+                                {"height", 65535}});
+            return reply(id, apps);
+        }
         if (call.method == "Incentives.getReward")
             return call.params[0].value("password", "") == "pw"
                        ? reply(id, true)
@@ -132,6 +151,10 @@ public:
     void queue(std::vector<Fault> faults) {
         std::lock_guard lock(m_mutex);
         m_faults.insert(m_faults.end(), faults.begin(), faults.end());
+    }
+    void setPictureUrl(std::string url) {
+        std::lock_guard lock(m_mutex);
+        m_pictureUrl = std::move(url);
     }
     std::vector<Call> calls() const {
         std::lock_guard lock(m_mutex);
@@ -177,7 +200,36 @@ private:
     mutable std::mutex m_mutex;
     std::vector<Call> m_calls;
     std::deque<Fault> m_faults;
+    std::string m_pictureUrl;
 };
+
+// A PNG whose header claims 65535 x 65535 pixels and whose data holds a single row.
+std::string claimedHugePng() {
+    auto be32 = [](std::uint32_t v) {
+        return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+    };
+    auto crc32 = [](const std::string& bytes) {
+        std::uint32_t crc = 0xFFFFFFFFu;
+        for (unsigned char b : bytes) {
+            crc ^= b;
+            for (int k = 0; k < 8; ++k)
+                crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        }
+        return crc ^ 0xFFFFFFFFu;
+    };
+    auto chunk = [&](const std::string& type, const std::string& data) {
+        return be32(static_cast<std::uint32_t>(data.size())) + type + data +
+               be32(crc32(type + data));
+    };
+    std::string header = be32(65535) + be32(65535) + std::string{8, 6, 0, 0, 0};
+    // One stored deflate block of a filter byte and a few pixels; the rest never comes.
+    std::string raw(1 + 16, '\0');
+    std::string deflate = std::string{0x78, 0x01, 0x01} +
+                          std::string{char(raw.size()), char(raw.size() >> 8), char(~raw.size()),
+                                      char(~raw.size() >> 8)} +
+                          raw;
+    return "\x89PNG\r\n\x1a\n" + chunk("IHDR", header) + chunk("IDAT", deflate) + chunk("IEND", "");
+}
 
 long peakResidentKb() {
     rusage usage{};
@@ -185,53 +237,40 @@ long peakResidentKb() {
     return usage.ru_maxrss;
 }
 
-class ServiceOverHttps : public ::testing::Test {
+class ServiceOverHttps : public ::testing::Test, public testsupport::AppBed {
 protected:
     testsupport::TestAuthority authority;
-    testsupport::StorageTestDir dir;
     FakeService service;
     LoopbackHttpServer server{
         LoopbackHttpServer::Tls{authority.serverCertificatePem(), authority.serverKeyPem()}};
-    platform::ManualClock clock{0, 1'800'000'000'000};
-    std::unique_ptr<platform::Runtime> runtime;
-    std::unique_ptr<GorvixApp> app;
 
-    ServiceOverHttps() {
+    ServiceOverHttps() : AppBed(NotStarted{}) {
         authority.writeAuthority(dir / "staging-ca.pem");
         server.handle(PATH, [this](const auto& request) { return service.answer(request); });
+        server.route("/huge.png", Response::answer(200, claimedHugePng(), "image/png"));
+        service.setPictureUrl(server.url("/huge.png"));
         platform::Log::setMinimumLevel(platform::Log::Level::Error);
     }
     ~ServiceOverHttps() override {
-        app.reset();
-        runtime.reset();
+        stop();
         platform::Log::setMinimumLevel(platform::Log::Level::Debug);
     }
 
     /// Starts the app as ./run does, with the edition, the endpoint and (or not) the authority
     /// in the player's settings.
     void start(bool trustAuthority) {
-        platform::RuntimeOptions options;
-        options.headless = true;
-        options.clock = &clock;
-        platform::Paths paths;
-        paths.assets = GORVIX_SOURCE_ASSETS;
-        paths.data = dir.path();
-        paths.settingsFile = dir / "settings.json";
-        options.paths = paths;
-        auto settings = platform::Settings::load(paths.assets / "settings.default.json", {});
+        testsupport::AppBedOptions options;
+        options.width = 960;
+        options.height = 576;
         json server = {{"endpoint", this->server.url(PATH)}};
         if (trustAuthority)
             server["caFile"] = (dir / "staging-ca.pem").string();
-        settings.merge({{"server", server},
-                        {"flavour", "kindle"},
-                        {"editions", {{"kindle", {{"appId", 7}, {"appSecret", SECRET}}}}}});
-        options.settings = settings;
-        runtime = std::make_unique<platform::Runtime>(options);
-        GorvixApp::Options appOptions;
-        appOptions.services.audio =
-            std::make_unique<platform::FakeAudioBackend>(runtime->scheduler());
-        appOptions.services.seed = 5;
-        app = std::make_unique<GorvixApp>(*runtime, std::move(appOptions));
+        options.settings = {{"server", server},
+                            {"flavour", "kindle"},
+                            {"editions", {{"kindle", {{"appId", 7}, {"appSecret", SECRET}}}}}};
+        options.seed = 5;
+        options.settleFrames = 0;
+        AppBed::start(std::move(options));
     }
     platform::CurlHttpClient& http() {
         return dynamic_cast<platform::CurlHttpClient&>(app->services().http());
@@ -352,6 +391,24 @@ TEST_F(ServiceOverHttps, ServerFaultsCostNoMemoryNorFramesAndTheSessionGoesOffli
         mobile::QVStats::action(names[i]);
         turns += framesUntil([&] { return callsOf("Stats.log") == logs + 1 && idle(); });
     }
+    // Three "more games" pictures whose headers claim 65535 x 65535 pixels each.
+    std::vector<std::unique_ptr<mobile::IAppInfo>> apps;
+    int pictureErrors = 0;
+    std::vector<platform::ScopedListener> pictureListeners;
+    platform::ScopedListener list(
+        mobile::QVApps::dispatcher(), mobile::QVAppListEvent::APP_LIST, [&](platform::Event& e) {
+            apps = static_cast<mobile::QVAppListEvent&>(e).takeApps();
+            for (auto& item : apps) {
+                pictureListeners.emplace_back(*item, mobile::IOErrorEvent::IO_ERROR,
+                                              [&](platform::Event&) { ++pictureErrors; });
+                item->load(true);
+            }
+        });
+    mobile::QVApps::getAds(mobile::QVAdTypes::TopPage, 3);
+    turns += framesUntil([&] { return pictureErrors == 3; });
+    for (const auto& item : apps)
+        EXPECT_FALSE(item->isLoaded());
+
     EXPECT_EQ(runtime->framesDrawn() - framesBefore, static_cast<std::uint64_t>(turns))
         << "every turn of the loop drew its frame";
 
@@ -361,7 +418,7 @@ TEST_F(ServiceOverHttps, ServerFaultsCostNoMemoryNorFramesAndTheSessionGoesOffli
         if (record.value("event", "") == "action")
             kept.push_back(record["str_params"][0]);
     EXPECT_EQ(kept, names) << "no answer confirmed a delivery, so every record stays";
-    EXPECT_EQ(service.calls().size(), normalCalls + faults.size());
+    EXPECT_EQ(service.calls().size(), normalCalls + faults.size() + 2) << "and connect, getAds";
     ASSERT_NE(stats().oldSession(), nullptr);
     EXPECT_EQ(stats().oldSession()->sid(), "S1") << "kept for the next init";
 

@@ -1,5 +1,6 @@
 #include "platform/core/Scheduler.h"
 #include "platform/display/TextureCache.h"
+#include "platform/ui/ClipData.h"
 #include "platform/ui/ClipLibrary.h"
 #include "platform/ui/MovieClip.h"
 
@@ -111,6 +112,18 @@ TEST_F(ClipFixture, MissingOrBrokenClipsGiveNothing) {
     EXPECT_EQ(library.create("Nowhere"), nullptr);
     EXPECT_EQ(library.create("Broken"), nullptr);
     EXPECT_EQ(library.data("Test"), library.data("Test")) << "read once";
+}
+
+TEST(ClipData, FrameNumbersOutOfRangeOrNestingTooDeepAreRefused) {
+    auto noAtlas = [](const std::string&, double) { return nullptr; };
+    const std::string key = R"({"children":[{"name":"a","keys":[{"frame":1,"x":5}]}],"frames":)";
+    EXPECT_EQ(ClipData::parse(key + "3}", noAtlas)->root->frames, 3);
+    for (const std::string& bad :
+         {key + "2147483558}", key + "1e300}", key + "-1e300}", key + "\"3\"}",
+          std::string(R"({"frames":2,"labels":{"end":1e300}})"),
+          std::string(R"({"children":[{"keys":[{"frame":-9e18}]}]})"),
+          R"({"children":)" + std::string(5000, '[') + std::string(5000, ']') + "}"})
+        EXPECT_THROW(ClipData::parse(bad, noAtlas), std::exception) << bad.substr(0, 80);
 }
 
 } // namespace

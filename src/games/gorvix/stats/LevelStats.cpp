@@ -59,8 +59,9 @@ void LevelStats::load(const nlohmann::json& record) {
     m_gameScore = field("game");
     m_levelPoints = field("level");
     m_timePoints = field("time");
-    m_milestoneReached = field("stars");
-    m_bestMilestone = field("bestM");
+    // A level has three stars at most; more in a damaged record would break the totals.
+    m_milestoneReached = std::min(field("stars"), MAX_STARS);
+    m_bestMilestone = std::min(field("bestM"), MAX_STARS);
     m_bestScore = field("bestS");
     m_attempts = field("att");
     sumPoints();

@@ -14,6 +14,8 @@ class Level;
 /// them changes; the bests only ever rise.
 class LevelStats : public platform::EventDispatcher {
 public:
+    static constexpr std::uint32_t MAX_STARS = 3;
+
     static constexpr const char* POINTS_CHANGE = "pointsChange";
 
     std::uint32_t levelPoints() const { return m_levelPoints; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mobile/util/Scaler.h"
 #include "platform/ui/ViewNavigator.h"
 
 #include <any>
@@ -19,8 +20,9 @@ class ScreenContext final {
 public:
     ScreenContext() = delete;
 
-    static constexpr double DESIGN_WIDTH = 800;
-    static constexpr double DESIGN_HEIGHT = 480;
+    /// The canvas the scaler measures its ratios against.
+    static constexpr double DESIGN_WIDTH = mobile::Scaler::DEFAULT_WIDTH;
+    static constexpr double DESIGN_HEIGHT = mobile::Scaler::DEFAULT_HEIGHT;
 
     /// The smaller of a size's ratios against the design canvas.
     static double designRatio(double width, double height);

@@ -57,6 +57,12 @@ SpriteSheetData::Files SpriteSheetData::readFiles(platform::TextureCache& textur
         throw std::runtime_error("atlas XML cannot be read: " + file.string());
     std::ostringstream text;
     text << in.rdbuf();
+    // Checked here, where the file is known, so that a damaged description is reported by name.
+    try {
+        parse(text.str());
+    } catch (const std::exception& e) {
+        throw std::runtime_error(file.string() + ": " + e.what());
+    }
     return {textures.get(png), text.str()};
 }
 

@@ -50,6 +50,7 @@ public:
         Picture picture;
         std::string xml;
     };
+    /// Throws, naming the file, when the description cannot be read or is not well-formed XML.
     static Files readFiles(platform::TextureCache& textures, const std::filesystem::path& stem);
 
     const Picture& source() const { return m_source; }

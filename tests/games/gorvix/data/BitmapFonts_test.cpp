@@ -3,6 +3,8 @@
 #include "platform/display/Texture.h"
 #include "platform/display/TextureCache.h"
 
+#include "support/StorageTestDir.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -51,4 +53,19 @@ TEST(BitmapFonts, TheCountdownFontHasPixelsOfItsOwn) {
     EXPECT_EQ(fonts.COUNTER_60->bitmapData()->getPixel(x, y), before);
     // The other fonts share decoded pictures through the cache.
     EXPECT_EQ(fonts.COUNTER_60->bitmapData(), cache.get("fonts/counter-p60.png"));
+}
+
+TEST(BitmapFonts, ADamagedFontDescriptionIsReportedByItsFileName) {
+    testsupport::StorageTestDir dir;
+    std::filesystem::copy(std::filesystem::path(GORVIX_SOURCE_ASSETS) / "fonts", dir / "fonts");
+    const std::filesystem::path damaged = dir / "fonts/symbols-p60.xml";
+    std::string xml = testsupport::StorageTestDir::readFile(damaged);
+    testsupport::StorageTestDir::writeFile(damaged, xml.substr(0, xml.size() / 2));
+    platform::TextureCache cache(dir.path());
+    try {
+        BitmapFonts fonts(cache);
+        ADD_FAILURE() << "a cut font description was read";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find(damaged.string()), std::string::npos) << e.what();
+    }
 }

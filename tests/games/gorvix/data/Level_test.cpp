@@ -194,6 +194,19 @@ TEST(Level, RecordsRoundTripThroughTheStore) {
     EXPECT_EQ(level.stats()->milestoneReached(), 3u);
 }
 
+TEST(Level, StoredStarsAboveThreeReadAsThree) {
+    for (const char* stars : {"4", "1e300", "4294967295"}) {
+        GameDataTestBed bed;
+        bed.store().set("level_01", json::parse(std::string(R"({"lock":false,"stats":{"stars":)") +
+                                                stars + R"(,"bestM":)" + stars + "}}"));
+        Level level(bed.store(), "levels/level_01.txt");
+        level.load();
+        ASSERT_NE(level.stats(), nullptr) << stars;
+        EXPECT_EQ(level.stats()->bestMilestone(), 3u) << stars;
+        EXPECT_EQ(level.stats()->milestoneReached(), 3u) << stars;
+    }
+}
+
 TEST(Level, AStartedButNeverWonLevelKeepsItsAttempts) {
     LoadedLevel l;
     l.level.setUnlocked(true);

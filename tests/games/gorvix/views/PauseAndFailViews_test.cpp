@@ -2,6 +2,7 @@
 #include "games/gorvix/views/LevelFailView.h"
 #include "games/gorvix/views/PauseView.h"
 
+#include "games/gorvix/views/SettingsView.h"
 #include "mobile/components/spriteSheet/AnimatedSpriteSheet.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/Texture.h"
@@ -10,17 +11,17 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/MovieClip.h"
 #include "platform/ui/PopUpManager.h"
-#include "support/EndScreensTestBed.h"
+#include "support/EndScreensAppBed.h"
 
 #include <gtest/gtest.h>
 
 using namespace gorvix;
-using endtest::EndScreensTestBed;
+using endtest::EndScreensAppBed;
 
 namespace {
 
 struct Screens : ::testing::Test {
-    EndScreensTestBed bed;
+    EndScreensAppBed bed;
 
     PauseView* openPause(std::shared_ptr<platform::Texture> picture, bool background = false) {
         return bed.open<PauseView>(PauseView::NAME,
@@ -28,11 +29,11 @@ struct Screens : ::testing::Test {
     }
     LevelFailView* openFail() {
         return bed.open<LevelFailView>(LevelFailView::NAME,
-                                       std::any(LevelData{&bed.gameData->chapter(0).level(0)}));
+                                       std::any(LevelData{&bed.gameData().chapter(0).level(0)}));
     }
     void backKey() {
-        bed.h->stage.keyDown(platform::Keyboard::BACK);
-        bed.h->stage.keyUp(platform::Keyboard::BACK);
+        bed.stage().keyDown(platform::Keyboard::BACK);
+        bed.stage().keyUp(platform::Keyboard::BACK);
         bed.frames(2);
     }
     /// Lets the curtain play to its last frame.
@@ -89,19 +90,12 @@ TEST_F(Screens, PauseShowsTheFrozenPictureUntilTheCurtainEndsThenFreesItOnce) {
 }
 
 TEST_F(Screens, PauseBuiltAgainAfterTheSettingsHasNoPictureAndPlaysAgain) {
-    int settingsOpened = 0;
-    bed.nav->registerViewClass({PauseView::SETTINGS_VIEW, [&] {
-                                    ++settingsOpened;
-                                    auto s = std::make_unique<platform::View>();
-                                    s->setName("settings");
-                                    return s;
-                                }});
     auto picture = platform::Texture::create(800, 480, 0xFF336699);
     PauseView* v = openPause(picture);
     curtain();
     v->onSettingsClick();
     bed.frames(2);
-    ASSERT_EQ(settingsOpened, 1);
+    ASSERT_NE(dynamic_cast<SettingsView*>(bed.active()), nullptr);
     bed.nav->popView();
     bed.frames(2);
     auto* again = dynamic_cast<PauseView*>(bed.active());
@@ -146,10 +140,11 @@ TEST(LevelFailScale, ByDensityClass) {
             << c.dpi << " " << c.ratioMin;
 }
 
-TEST_F(Screens, FailSizesItsPartsByTheScaler) {
-    bed.scaler().ratio = 2.5;
-    bed.scaler().dpi = 240;
-    LevelFailView* v = openFail();
+TEST(ScreensOnALargeDenseScreen, FailSizesItsPartsByTheScaler) {
+    EndScreensAppBed bed(2000, 1200, 240); // ratios 2.5, density class 240
+    auto* v = bed.open<LevelFailView>(LevelFailView::NAME,
+                                      std::any(LevelData{&bed.gameData().chapter(0).level(0)}));
+    ASSERT_NE(v, nullptr);
     EXPECT_DOUBLE_EQ(v->scaleFactor(), 2);
     EXPECT_DOUBLE_EQ(v->buttonScaleRatio(), 1.25);
 }
@@ -187,7 +182,7 @@ TEST_F(Screens, FailReturnObjects) {
         else if (how == "button")
             bed.tapOn(*v->tryAgainButton());
         else
-            bed.h->tap(30, 30);
+            bed.tapAt(30, 30);
         bed.frames(3);
         ASSERT_EQ(bed.active()->name(), "game") << c.how;
         ASSERT_EQ(bed.returns.size(), before + 1) << "one tap pops once: " << c.how;
@@ -203,7 +198,7 @@ TEST_F(Screens, TheAdFreeButtonsOpenTheAdFreePopupOverTheScreen) {
     curtain();
     bed.tapOn(*pause->adfreeButton());
     bed.frames(2);
-    EXPECT_EQ(bed.h->ui->popUps().modalCount(), 1);
+    EXPECT_EQ(bed.ui().popUps().modalCount(), 1);
     EXPECT_EQ(bed.active(), pause) << "the screen stays under the popup";
 }
 
@@ -213,7 +208,7 @@ TEST_F(Screens, TheLevelCompleteAdFreeButtonOpensThePopupToo) {
     ASSERT_NE(complete, nullptr);
     bed.tapOn(*complete->adfreeButton());
     bed.frames(2);
-    EXPECT_EQ(bed.h->ui->popUps().modalCount(), 1);
+    EXPECT_EQ(bed.ui().popUps().modalCount(), 1);
     EXPECT_EQ(bed.active(), complete);
 }
 

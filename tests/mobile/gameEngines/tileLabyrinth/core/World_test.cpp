@@ -197,6 +197,26 @@ TEST_F(WorldTest, AnObjectJoiningDuringThePassIsSteppedInIt) {
     EXPECT_EQ(world.log, (std::vector<std::string>{"step p0", "step p1", "step p2"}));
 }
 
+TEST_F(WorldTest, AnObjectSteppedAheadOfItsTurnIsNotSteppedAgainInThatPass) {
+    auto a = world.add(0, 0);
+    auto b = world.add(1, 0);
+    auto idle = world.add(2, 0, 0);
+    std::vector<bool> answers;
+    a->onStep = [&](Probe&) {
+        answers.push_back(world.stepAhead(*b));
+        answers.push_back(world.stepAhead(*b));    // had its turn already
+        answers.push_back(world.stepAhead(*idle)); // not active
+    };
+    EXPECT_FALSE(world.stepAhead(*b)); // outside a step pass
+    world.start();
+    frame();
+    EXPECT_EQ(world.log, (std::vector<std::string>{"step p0", "step p1"}));
+    EXPECT_EQ(answers, (std::vector<bool>{true, false, false}));
+    frame();
+    EXPECT_EQ(a->stepped, 2);
+    EXPECT_EQ(b->stepped, 2);
+}
+
 TEST_F(WorldTest, LeavingAndRejoiningInOnePassIsSteppedOnce) {
     auto a = world.add(0, 0);
     auto b = world.add(1, 0);
