@@ -223,6 +223,7 @@ void Runtime::frame() {
         });
     }
     ++m_framesDrawn;
+    guarded("after frame", [this] { m_scheduler->frameDrawn(); });
     // Pictures are released with the screens that showed them: once a second the cache lets go
     // of those that nothing holds any more.
     if (m_framesDrawn % PURGE_FRAMES == 0)
