@@ -5,6 +5,7 @@
 #include "games/gorvix/data/BitmapFonts.h"
 #include "mobile/lib/PictureLibrary.h"
 #include "platform/inject/Injector.h"
+#include "platform/ui/KeyButtonPress.h"
 #include "platform/ui/UIContext.h"
 
 #include <memory>
@@ -47,6 +48,7 @@ private:
     std::unique_ptr<platform::Injector> m_injector;
     std::unique_ptr<platform::UIContext> m_ui;
     std::unique_ptr<mobile::PictureLibrary> m_pictures;
+    std::unique_ptr<platform::KeyButtonPress> m_keyButtons;
     std::shared_ptr<gorvix::BitmapFonts> m_fonts;
     Gorvix* m_application = nullptr;
     std::vector<platform::ScopedListener> m_listeners;
