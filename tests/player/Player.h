@@ -259,13 +259,39 @@ protected:
         clickAt(c.x, c.y);
     }
     // --- a few routes a player takes ---
-    void chooseChapter(int n) { tap(named("c_" + std::to_string(n))); }
+    /// Taps a chapter's sign, first wheeling the chapter map until the sign is on the window.
+    void chooseChapter(int n) {
+        const std::string sign = "c_" + std::to_string(n);
+        auto onWindow = [&] {
+            auto* o = named(sign);
+            platform::Point c = o ? centreOf(*o) : platform::Point{-1, -1};
+            return c.x > 0 && c.y > 0 && c.x < width && c.y < height;
+        };
+        for (int i = 0; i < 60 && named(sign) && !onWindow(); ++i)
+            wheel(width / 2.0, height / 2.0, centreOf(*named(sign)).y > height ? -1 : 1);
+        tap(named(sign));
+    }
     /// Taps a level tile of the level select's page, counted from 1 in reading order.
     void chooseLevel(int n) {
         auto tiles = shown([](const platform::DisplayObject& o) {
             return dynamic_cast<const gorvix::LevelDisplay*>(&o) != nullptr;
         });
         ASSERT_GE(int(tiles.size()), n) << "level tiles on " << screenName();
+        // A later page is brought in by a swipe to the left.
+        for (int i = 0; i < 3 && centreOf(*tiles[n - 1]).x > width; ++i) {
+            press(width * 0.8, height / 2.0);
+            for (int x = 8; x >= 2; --x) {
+                SDL_Event e{};
+                e.type = SDL_MOUSEMOTION;
+                e.motion.x = static_cast<Sint32>(width * x / 10.0);
+                e.motion.y = static_cast<Sint32>(height / 2.0);
+                push(e);
+                runtime->runTurn();
+                runtime->stepFrames(1);
+            }
+            release(width * 0.2, height / 2.0);
+            settle(60);
+        }
         tap(tiles[n - 1]);
         settle(60);
     }

@@ -147,6 +147,7 @@ std::unique_ptr<platform::UIComponent> IncentivesView::buildPanel(const std::str
         m_passwordField->setDisplayAsPassword(true);
         m_passwordField->setSize(360, 48);
         m_getItemButton = panel->addElement(std::make_unique<platform::Button>());
+        m_getItemButton->setName("getItemButton");
         m_getItemButton->setSkinClass(
             {"IncenvitesGetItemButtonSkin",
              [] { return std::make_unique<incentives::IncenvitesGetItemButtonSkin>(); }});
@@ -156,10 +157,12 @@ std::unique_ptr<platform::UIComponent> IncentivesView::buildPanel(const std::str
                                           [this](platform::Event&) { claim(); });
         m_messageLabels.push_back(message(m_errorMessage));
         std::string url = s_signUpUrl;
-        panel->addElement(std::make_unique<VeldrinPreview>(rewardInfo, [url] {
+        auto* preview = panel->addElement(std::make_unique<VeldrinPreview>(rewardInfo, [url] {
             if (s_openUrl && !url.empty())
                 s_openUrl(url);
         }));
+        // Drawn larger than the portrait reference is wide: shrunk to the column.
+        preview->setScale(PREVIEW_WIDTH / VeldrinPreview::WIDTH);
     } else if (state == REWARD_RECEIVED) {
         picture("OpenedPresentImage");
         picture("GoldCoinsImage");

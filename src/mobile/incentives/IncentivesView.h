@@ -71,6 +71,8 @@ private:
     std::string m_errorMessage = "Get your Reward!";
     std::map<std::string, platform::UIComponent*> m_panels;
     static constexpr double COLUMN_TOP = 16;
+    /// The widest the content may be on the 480-wide reference, and the Veldrin preview's width.
+    static constexpr double PREVIEW_WIDTH = 440;
     /// The speech bubble's size in layout units, and the height of its tail under the box.
     static constexpr double BUBBLE_WIDTH = 300, BUBBLE_HEIGHT = 180, BUBBLE_TAIL = 36;
     platform::SkinnableContainer* m_column = nullptr;
