@@ -5,6 +5,7 @@
 #include "games/gorvix/views/GameScreenHud.h"
 #include "games/gorvix/views/GameScreenView.h"
 #include "mobile/components/spriteSheet/BitmapText.h"
+#include "platform/display/Texture.h"
 
 namespace player {
 
@@ -37,6 +38,16 @@ TEST_F(Route, FromTheMenuThroughTwoLevelsAndTheSettingsByPointerOnly) {
     click("theClose");
     ASSERT_EQ(screenName(), "GameScreenView");
     expectHud("1", 3);
+    // The chapter's background picture shows through the maze's open cells: below the HUD
+    // band, hardly a pixel is flat black.
+    app->ui().validate();
+    auto picture = platform::Snapshot::ofStage(stage());
+    ASSERT_TRUE(picture);
+    int black = 0, all = 0;
+    for (int y = height / 6; y < height; y += 3)
+        for (int x = width / 4; x < width; x += 3, ++all)
+            black += (picture->getPixel(x, y) & 0xFFFFFF) < 0x101010 ? 1 : 0;
+    EXPECT_LT(black, all / 200) << black << " of " << all << " sampled pixels are black";
 
     // The hint: opened and closed by its buttons.
     click("helpBtnSkin");
