@@ -37,13 +37,14 @@ AppServices::AppServices(platform::Runtime& runtime, Options options)
     : m_runtime(runtime), m_stores(options.dataDir.value_or(runtime.paths().data)),
       m_files(runtime.paths().assets, runtime.scheduler()),
       m_storage(options.dataDir.value_or(runtime.paths().data)), m_audio(std::move(options.audio)),
-      m_http(std::move(options.http)), m_opener(runtime.paths().assets),
+      m_http(std::move(options.http)), m_opener(runtime.paths().assets, std::move(options.spawn)),
       m_random(makeRandom(options.seed)), m_metrics(runtime) {
     if (!m_audio)
         m_audio = std::make_unique<platform::SdlMixerAudioBackend>(runtime.scheduler(),
                                                                    runtime.paths().assets);
     if (!m_http)
-        m_http = std::make_unique<platform::CurlHttpClient>(runtime.scheduler());
+        m_http = std::make_unique<platform::CurlHttpClient>(
+            runtime.scheduler(), platform::CurlHttpClient::optionsFor(runtime.settings()));
     m_httpTask = runtime.addTurnTask([this] { m_http->poll(); });
     m_transport = std::make_unique<mobile::HttpJSONRpcTransport>(*m_http, runtime.scheduler());
     // Bubbling events that reach the stage go on to the shared dispatcher.

@@ -35,6 +35,8 @@ public:
         std::optional<std::uint64_t> seed;
         /// Keeps the player's data here instead of the runtime's data folder (snapshots).
         std::optional<std::filesystem::path> dataDir;
+        /// Starts the browser or document viewer; xdg-open when empty (tests record instead).
+        platform::UrlOpener::SpawnFunction spawn;
     };
 
     explicit AppServices(platform::Runtime& runtime, Options options = {});

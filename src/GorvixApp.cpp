@@ -2,6 +2,8 @@
 
 #include "games/gorvix/beans/Beans.h"
 #include "games/gorvix/beans/RateAppController.h"
+#include "games/gorvix/data/IGameData.h"
+#include "games/gorvix/popups/GenericPopup.h"
 #include "games/gorvix/popups/MoreGamesPopup.h"
 #include "games/gorvix/popups/RatePopup.h"
 #include "games/gorvix/resources/GorvixStyles.h"
@@ -17,8 +19,11 @@
 #include "games/gorvix/views/SettingsView.h"
 #include "games/gorvix/views/TrailerView.h"
 #include "mobile/events/StageEvent.h"
+#include "mobile/gameEngines/sound/ISoundPlayer.h"
 #include "mobile/incentives/IncentivesView.h"
 #include "mobile/lib/PictureLibrary.h"
+#include "mobile/util/IScaler.h"
+#include "mobile/util/QVEvents.h"
 #include "platform/core/Log.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextEvent.h"
@@ -28,7 +33,17 @@
 #include "platform/ui/ViewNavigator.h"
 
 platform::ViewClass GorvixApp::mainMenu() {
-    return platform::viewClass<gorvix::MainMenuView>("MainMenuView");
+    return platform::viewClass<gorvix::MainMenuView>(gorvix::MainMenuView::NAME);
+}
+
+gorvix::GameScreenServices GorvixApp::gameScreenServices(AppServices& app,
+                                                         const platform::Injector& beans) {
+    gorvix::GameScreenServices services{
+        beans.get<gorvix::IGameData>(),    app.files(),
+        app.runtime().scheduler(),         app.random(),
+        beans.get<mobile::ISoundPlayer>(), app.runtime().paths().assets};
+    services.scaler = beans.find<mobile::IScaler>();
+    return services;
 }
 
 GorvixApp::GorvixApp(platform::Runtime& runtime, Options options) : m_runtime(runtime) {
@@ -45,8 +60,9 @@ GorvixApp::GorvixApp(platform::Runtime& runtime, Options options) : m_runtime(ru
             [this] { openMoreGames(); },
             [this](std::optional<std::string> installDate) {
                 if (auto* nav = navigator())
-                    nav->pushView(platform::viewClass<mobile::IncentivesView>("IncentivesView"),
-                                  std::any(mobile::IncentivesView::Data{installDate}));
+                    if (auto* rewards = nav->findViewClass(mobile::IncentivesView::NAME))
+                        nav->pushView(*rewards,
+                                      std::any(mobile::IncentivesView::Data{installDate}));
             },
             [this] {
                 // Over the whole application, whichever screen is on top.
@@ -88,19 +104,20 @@ GorvixApp::GorvixApp(platform::Runtime& runtime, Options options) : m_runtime(ru
 
 void GorvixApp::registerScreens() {
     platform::ViewNavigator* nav = navigator();
-    if (!nav || nav->findViewClass("GameScreenView"))
+    if (!nav || nav->findViewClass(gorvix::GameScreenView::NAME))
         return;
+    using namespace gorvix;
     nav->registerViewClass(mainMenu());
-    nav->registerViewClass(gorvix::GameScreenView::viewClass(
-        gorvix::GameScreenServices::from(*m_services, *m_injector)));
-    nav->registerViewClass(platform::viewClass<gorvix::HowToPlayView>("HowToPlayView"));
-    nav->registerViewClass(platform::viewClass<gorvix::SettingsView>("SettingsView"));
-    nav->registerViewClass(platform::viewClass<gorvix::ControlsOptionsView>("ControlsOptionsView"));
-    nav->registerViewClass(platform::viewClass<gorvix::CreditsView>("CreditsView"));
-    nav->registerViewClass(platform::viewClass<gorvix::TrailerView>("TrailerView"));
-    nav->registerViewClass(platform::viewClass<gorvix::ChapterSelectView>("ChapterSelectView"));
-    nav->registerViewClass(platform::viewClass<gorvix::LevelSelectView>("LevelSelectView"));
-    nav->registerViewClass(platform::viewClass<mobile::IncentivesView>("IncentivesView"));
+    nav->registerViewClass(GameScreenView::viewClass(gameScreenServices(*m_services, *m_injector)));
+    nav->registerViewClass(platform::viewClass<HowToPlayView>(HowToPlayView::NAME));
+    nav->registerViewClass(platform::viewClass<SettingsView>(SettingsView::NAME));
+    nav->registerViewClass(platform::viewClass<ControlsOptionsView>(ControlsOptionsView::NAME));
+    nav->registerViewClass(platform::viewClass<CreditsView>(CreditsView::NAME));
+    nav->registerViewClass(platform::viewClass<TrailerView>(TrailerView::NAME));
+    nav->registerViewClass(platform::viewClass<ChapterSelectView>(ChapterSelectView::NAME));
+    nav->registerViewClass(platform::viewClass<LevelSelectView>(LevelSelectView::NAME));
+    nav->registerViewClass(
+        platform::viewClass<mobile::IncentivesView>(mobile::IncentivesView::NAME));
     // Pause, level complete, level failed and the final picture.
     gorvix::EndScreenKit::registerViews(*nav);
     // The rate prompt counts every showing of the game screen, also its return under a popped

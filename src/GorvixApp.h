@@ -3,6 +3,7 @@
 #include "AppServices.h"
 #include "Gorvix.h"
 #include "games/gorvix/data/BitmapFonts.h"
+#include "games/gorvix/views/GameScreenView.h"
 #include "mobile/lib/PictureLibrary.h"
 #include "platform/inject/Injector.h"
 #include "platform/ui/KeyButtonPress.h"
@@ -34,8 +35,12 @@ public:
     Gorvix& application() { return *m_application; }
     platform::ViewNavigator* navigator() const { return m_application->navigator(); }
 
-    /// The main menu's view class (a stand-in until the menus are built).
+    /// The main menu's view class.
     static platform::ViewClass mainMenu();
+    /// What the game screen is made with: the run's services, the game data, the sound player
+    /// and the scaler among the beans.
+    static gorvix::GameScreenServices gameScreenServices(AppServices& app,
+                                                         const platform::Injector& beans);
 
 private:
     void setUpLooks();

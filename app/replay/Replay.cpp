@@ -1,12 +1,16 @@
 #include "replay/Replay.h"
 
+#include "GorvixIdentity.h"
+
 #include "games/gorvix/data/Level.h"
 #include "games/gorvix/data/LevelDataLoader.h"
+#include "games/gorvix/data/MoveScript.h"
 #include "games/gorvix/model/MyWorld.h"
 #include "games/gorvix/model/MyWorldParams.h"
 #include "games/gorvix/model/Player.h"
 #include "mobile/gameEngines/sound/SoundPlayer.h"
 #include "mobile/gameEngines/tileLabyrinth/view/DisplayViewContainer.h"
+#include "platform/core/JsonInput.h"
 
 #include "platform/audio/FakeAudioBackend.h"
 #include "platform/core/Clock.h"
@@ -34,14 +38,13 @@ namespace {
 // The arena of the game window at its reference size.
 constexpr double ARENA_WIDTH = 960;
 constexpr double ARENA_HEIGHT = 576;
-constexpr int STILL_LIMIT = 120;
 
 /// The background and ambience the chapter declaration gives the level of that file, matched by
 /// its path from the assets folder (levels/level_07.txt); nothing for other files.
 void groupLookOf(const std::filesystem::path& assets, const std::filesystem::path& levelFile,
                  MyWorldParams& params) {
     std::ifstream in(assets / "data" / "chapters.json");
-    nlohmann::json declaration = nlohmann::json::parse(in, nullptr, false);
+    nlohmann::json declaration = platform::JsonInput::parse(in);
     if (!declaration.is_object() || !declaration["chapters"].is_array())
         return;
     const std::string file = levelFile.lexically_normal().generic_string();
@@ -63,30 +66,6 @@ void groupLookOf(const std::filesystem::path& assets, const std::filesystem::pat
 
 } // namespace
 
-std::optional<std::vector<Token>> parseTokens(const std::string& text, std::string& error) {
-    std::vector<Token> tokens;
-    std::istringstream in(text);
-    std::string word;
-    while (in >> word) {
-        Token t;
-        t.move = static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
-        std::string digits = word.substr(1);
-        bool numeric = !digits.empty() && digits.size() <= 6 &&
-                       std::all_of(digits.begin(), digits.end(),
-                                   [](unsigned char c) { return std::isdigit(c); });
-        if (std::string("RLUDW").find(t.move) == std::string::npos || word[0] != t.move ||
-            (!digits.empty() && !numeric)) {
-            error = "unknown move token \"" + word +
-                    "\" (R, L, U, D or W, each with an optional count)";
-            return std::nullopt;
-        }
-        if (numeric)
-            t.count = std::stoi(digits);
-        tokens.push_back(t);
-    }
-    return tokens;
-}
-
 std::string Result::toJson() const {
     nlohmann::ordered_json j;
     j["state"] = state;
@@ -99,12 +78,11 @@ std::string Result::toJson() const {
 }
 
 bool run(const Options& options, Result& result, std::string& error) {
-    std::string tokenError;
-    auto tokens = parseTokens(options.moves, tokenError);
-    if (!tokens) {
-        error = tokenError;
+    std::optional<MoveScript> script = options.movesFile.empty()
+                                           ? MoveScript::parse(options.moves, error)
+                                           : MoveScript::load(options.movesFile, error);
+    if (!script)
         return false;
-    }
 
     platform::ManualClock clock;
     platform::Scheduler scheduler(clock);
@@ -154,7 +132,7 @@ bool run(const Options& options, Result& result, std::string& error) {
     params->level = loader.data();
     params->time = static_cast<std::int32_t>(level.maxTime());
 
-    const std::filesystem::path assets = platform::Paths::fromEnvironment().assets;
+    const std::filesystem::path assets = platform::Paths::fromEnvironment(GorvixIdentity::get()).assets;
     groupLookOf(assets, file, *params);
     MyWorld world(scheduler, random, assets);
     world.setSoundPlayer(sound);
@@ -169,39 +147,34 @@ bool run(const Options& options, Result& result, std::string& error) {
         ++frames;
     };
     auto budgetLeft = [&] { return frames < options.maxFrames; };
-    auto dogStill = [&] {
+
+    PlayerController& pad = world.playerController();
+    MoveScript::Hands hands;
+    hands.press = [&](char move) {
+        pad.stop();
+        switch (move) {
+        case 'R':
+            pad.moveRight();
+            break;
+        case 'L':
+            pad.moveLeft();
+            break;
+        case 'U':
+            pad.moveUp();
+            break;
+        default:
+            pad.moveDown();
+            break;
+        }
+    };
+    hands.release = [&](char) { pad.stop(); };
+    hands.frame = frame;
+    hands.dogStill = [&] {
         const auto& dog = world.playerController().player();
         return !dog || dog->isDisposed() || !dog->isInMotion();
     };
-
-    PlayerController& pad = world.playerController();
-    for (const Token& t : *tokens) {
-        for (int i = 0; i < t.count && playing() && budgetLeft(); ++i) {
-            if (t.move == 'W') {
-                frame();
-                continue;
-            }
-            pad.stop();
-            switch (t.move) {
-            case 'R':
-                pad.moveRight();
-                break;
-            case 'L':
-                pad.moveLeft();
-                break;
-            case 'U':
-                pad.moveUp();
-                break;
-            default:
-                pad.moveDown();
-                break;
-            }
-            frame();
-            pad.stop();
-            for (int s = 0; s < STILL_LIMIT && !dogStill() && playing() && budgetLeft(); ++s)
-                frame();
-        }
-    }
+    hands.playing = [&] { return playing() && budgetLeft(); };
+    script->play(hands);
     while (playing() && budgetLeft())
         frame();
 

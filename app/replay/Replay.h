@@ -1,24 +1,15 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <vector>
 
 namespace gorvix::replay {
 
-/// One step of a replay script.
-struct Token {
-    char move = 'W'; ///< 'R', 'L', 'U', 'D', or 'W' for frames without input
-    int count = 1;
-};
-
-/// Parses "R L2 U D3 W30"; nullopt (with `error` set) for anything else.
-std::optional<std::vector<Token>> parseTokens(const std::string& text, std::string& error);
-
 struct Options {
     std::string levelFile;
+    /// The script as text ("R L2 U D3 W30"), or the file that holds it.
     std::string moves;
+    std::string movesFile;
     std::uint64_t seed = 1;
     int maxFrames = 600;
     std::string snapFile;

@@ -2,10 +2,14 @@
 // outcome as one JSON line. For tests and for level design.
 #include "replay/Replay.h"
 
+#include "games/gorvix/data/MoveScript.h"
+
 #include "platform/core/Log.h"
 
 #include <cstdlib>
 #include <iostream>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 namespace {
@@ -13,13 +17,30 @@ namespace {
 int usage(const std::string& problem) {
     if (!problem.empty())
         std::cerr << "gorvix-replay: " << problem << "\n";
-    std::cerr << "usage: gorvix-replay LEVEL_FILE [--moves \"TOKENS\"] [--seed N] [--max-frames N]"
-                 " [--snap FILE.png]\n"
+    std::cerr << "usage: gorvix-replay LEVEL_FILE [--moves \"TOKENS\" | --moves-file FILE]"
+                 " [--seed N] [--max-frames N] [--snap FILE.png]\n"
+                 "       gorvix-replay --count-moves FILE\n"
                  "  TOKENS: R L U D (with an optional count: R3) move the dog one cell each and\n"
                  "          wait until it stands; Wn waits n frames. After the last token the\n"
                  "          play runs on until it ends or N frames have passed in all\n"
-                 "          (default 600). Frames are 1000/60 ms; the seed defaults to 1.\n";
+                 "          (default 600). Frames are 1000/60 ms; the seed defaults to 1.\n"
+                 "  --count-moves checks a move file and prints its cells and wait frames.\n";
     return 2;
+}
+
+/// The level tools read solution files through here, so that they follow the one reader.
+int countMoves(const std::string& file) {
+    std::string error;
+    std::optional<gorvix::MoveScript> script = gorvix::MoveScript::load(file, error);
+    if (!script) {
+        std::cerr << "gorvix-replay: " << error << "\n";
+        return 2;
+    }
+    nlohmann::ordered_json j;
+    j["cells"] = script->cells();
+    j["waitFrames"] = script->waitFrames();
+    std::cout << j.dump() << "\n";
+    return 0;
 }
 
 bool readNumber(const std::string& text, long long min, long long& out) {
@@ -42,6 +63,10 @@ int main(int argc, char** argv) {
         long long n = 0;
         if (arg == "--moves" && hasValue) {
             options.moves = argv[++i];
+        } else if (arg == "--moves-file" && hasValue) {
+            options.movesFile = argv[++i];
+        } else if (arg == "--count-moves" && hasValue) {
+            return countMoves(argv[++i]);
         } else if (arg == "--seed" && hasValue) {
             if (!readNumber(argv[++i], 0, n))
                 return usage("--seed wants a whole number");

@@ -1,7 +1,6 @@
 # Scenario checks of the rules through gorvix-replay on small fixture levels: each compares the
 # printed JSON line with what the level must give.
 if(GORVIX_TESTS)
-    enable_testing()
     set(REPLAY_FIXTURES ${PROJECT_SOURCE_DIR}/tests/fixtures/world)
     function(replay_test name expect)
         add_test(NAME replay.${name} COMMAND gorvix-replay ${ARGN})

@@ -1,5 +1,6 @@
 // gorvix-snap: builds a named scene on a headless runtime, runs a few display frames on a
 // manual clock and writes the stage to a PNG. Driven by tools/snap.
+#include "GorvixIdentity.h"
 #include "platform/app/Runtime.h"
 #include "platform/core/Log.h"
 #include "platform/display/Texture.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
         return usage();
     const std::string sceneName = args[0], out = args[1];
     platform::RuntimeOptions options;
+    options.app = gorvix::GorvixIdentity::get();
     options.headless = true;
     int frames = 1;
     std::vector<std::string> sceneArgs;

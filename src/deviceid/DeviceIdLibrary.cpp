@@ -1,5 +1,7 @@
 #include "deviceid/DeviceIdLibrary.h"
 
+#include "platform/core/JsonInput.h"
+
 #include <stdexcept>
 
 namespace deviceid {
@@ -55,7 +57,7 @@ std::optional<nlohmann::json> DeviceIdLibrary::getAppList(const std::string& reg
     auto text = callText("getAppList", {regex});
     if (!text)
         return std::nullopt;
-    nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
+    nlohmann::json parsed = platform::JsonInput::parse(*text);
     if (parsed.is_discarded())
         throw std::runtime_error("getAppList: the extension's answer is not JSON");
     if (!parsed.is_array())

@@ -13,7 +13,7 @@
 #include "platform/ui/StyleManager.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/ViewNavigator.h"
-#include "support/StorageTestDir.h"
+#include "support/AppBed.h"
 #include <cstdio>
 
 #include <SDL.h>
@@ -38,37 +38,10 @@ void pushWindow(Uint8 event) {
     SDL_PushEvent(&e);
 }
 
-class AppTest : public ::testing::Test {
+class AppTest : public ::testing::Test, public testsupport::AppBed {
 protected:
-    testsupport::StorageTestDir dir;
-    platform::ManualClock clock{0, 1'800'000'000'000};
-    std::unique_ptr<platform::Runtime> runtime;
-    platform::FakeAudioBackend* audio = nullptr;
-    std::unique_ptr<GorvixApp> app;
-
-    void start() {
-        platform::RuntimeOptions options;
-        options.headless = true;
-        options.clock = &clock;
-        platform::Paths paths;
-        paths.assets = GORVIX_SOURCE_ASSETS;
-        paths.data = dir.path();
-        paths.settingsFile = dir / "settings.json";
-        options.paths = paths;
-        options.settings = platform::Settings::load(paths.assets / "settings.default.json", {});
-        runtime = std::make_unique<platform::Runtime>(options);
-        GorvixApp::Options appOptions;
-        auto fake = std::make_unique<platform::FakeAudioBackend>(runtime->scheduler());
-        audio = fake.get();
-        appOptions.services.audio = std::move(fake);
-        appOptions.services.seed = 1;
-        app = std::make_unique<GorvixApp>(*runtime, std::move(appOptions));
-        runtime->stepFrames(3);
-    }
-    void stop() {
-        app.reset();
-        runtime.reset();
-    }
+    AppTest() : AppBed(NotStarted{}) {}
+    void start() { AppBed::start(); }
     void TearDown() override { stop(); }
 
     bool playing(const std::string& file) const {

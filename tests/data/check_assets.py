@@ -46,10 +46,13 @@ MAZE = {
     "lever/turnon": (128, 2, None), "lever/turnoff": (128, 2, None),
     "door/closed": (128, 1, None), "door/opening": (128, 2, None), "door/open": (128, 1, None),
     "exit/blue_idle": (128, 1, None), "exit/dirt_idle": (128, 1, None),
-    "exit/lava_idle": (128, 1, None), "exit/exit": (128, 2, None), "exit/win": (128, 1, None),
+    "exit/lava_idle": (128, 1, None),
+    "exit/blue_exit": (128, 2, None), "exit/dirt_exit": (128, 2, None),
+    "exit/lava_exit": (128, 2, None),
+    "exit/blue_win": (128, 1, None), "exit/dirt_win": (128, 1, None), "exit/lava_win": (128, 1, None),
     "effects/explode": (256, 2, None),
 }
-EXITS = ["exit/blue_idle", "exit/dirt_idle", "exit/lava_idle", "exit/exit", "exit/win"]
+EXITS = [f"exit/{tag}_{look}" for tag in ("blue", "dirt", "lava") for look in ("idle", "exit", "win")]
 
 STATIC = (
     [f"{k}_{t}_{v}" for k in "ubs" for t in ("blue", "yellow", "lava") for v in (1, 2, 3)]
@@ -252,6 +255,92 @@ def check_maze():
                 else:
                     continue
                 break
+
+
+# ---------------------------------------------------------------- contrast
+
+# Median colour difference (CIE76 delta E) between a piece's opaque pixels and the mean colour of a
+# surface it stands on: half of the piece differs from the surface by at least this much.
+CONTRAST_FLOOR = 30
+# Theme: (first level, last level, wall frame, sand frames, boulder atlas), as the chapters use
+# them (tools/levels/README.md).
+CONTRAST_THEMES = {
+    "blue": (1, 20, "u_blue_1", ["s_blue_1"], "blue_ball"),
+    "yellow": (21, 40, "u_yellow_1", ["s_yellow_1"], "yellow_ball"),
+    "roots": (41, 60, "u_yellow_1", ["s1", "s2"], "yellow_ball"),
+    "lava": (61, 100, "u_lava_1", ["s_lava_1"], "blue_ball"),
+}
+CONTRAST_PIECES = ["bomb/idle", "stingy/idle", "drago/idle", "kitty/idle", "kitty/left"]
+
+
+def to_lab(rgb):
+    """sRGB (0..255, last axis) to CIE L*a*b* under D65."""
+    c = np.asarray(rgb, float) / 255.0
+    c = np.where(c > 0.04045, ((c + 0.055) / 1.055) ** 2.4, c / 12.92)
+    m = np.array([[0.4124, 0.3576, 0.1805], [0.2126, 0.7152, 0.0722], [0.0193, 0.1192, 0.9505]])
+    xyz = c @ m.T / np.array([0.95047, 1.0, 1.08883])
+    f = np.where(xyz > 0.008856, np.cbrt(xyz), 7.787 * xyz + 16 / 116)
+    return np.stack([116 * f[..., 1] - 16, 500 * (f[..., 0] - f[..., 1]),
+                     200 * (f[..., 1] - f[..., 2])], -1)
+
+
+def contrast(piece, surface_lab):
+    opaque = piece[..., 3] > 128
+    return float(np.median(np.linalg.norm(to_lab(piece[..., :3][opaque]) - surface_lab, axis=1)))
+
+
+def theme_backgrounds():
+    """Background picture names per theme, from the chapter declaration."""
+    out = {t: set() for t in CONTRAST_THEMES}
+    try:
+        chapters = json.load(open(p("data/chapters.json")))["chapters"]
+    except (OSError, ValueError, KeyError):
+        fail("data/chapters.json: cannot read the groups' backgrounds")
+        return out
+    for chapter in chapters:
+        for group in chapter.get("groups", []):
+            for level in group.get("levels", []):
+                n = int(re.sub(r"\D", "", os.path.basename(level["source"])) or 0)
+                for theme, (lo, hi, *_rest) in CONTRAST_THEMES.items():
+                    if lo <= n <= hi:
+                        out[theme].add(group["background"])
+    return out
+
+
+def check_contrast():
+    entries, img = read_atlas("atlases/static/idle")
+    if not entries:
+        return
+    static = {e["name"]: frame_pixels(img.convert("RGBA"), e) for e in entries}
+    first = {}
+    for aid in CONTRAST_PIECES + [t[4] + "/idle" for t in CONTRAST_THEMES.values()]:
+        ents, im = read_atlas("atlases/" + aid)
+        if ents:
+            first[aid] = frame_pixels(im.convert("RGBA"), ents[0])
+    backgrounds = theme_backgrounds()
+    print(f"contrast of the moving pieces (median delta E, floor {CONTRAST_FLOOR}):")
+    for theme, (_lo, _hi, wall, sands, boulder) in CONTRAST_THEMES.items():
+        surfaces = {"wall": static.get(wall)}
+        surfaces.update({f"sand {s}": static.get(s) for s in sands})
+        for name in sorted(backgrounds[theme]):
+            try:
+                bg = Image.open(p(f"images/backgrounds/{name}.jpg")).convert("RGBA")
+                surfaces[name] = np.asarray(bg.resize((256, 154)))
+            except OSError:
+                fail(f"images/backgrounds/{name}.jpg: cannot be read")
+        # a dug cell with no picture behind it
+        surfaces["tunnel"] = np.array([[[0, 0, 0, 255]]])
+        means = {k: to_lab(v[..., :3].reshape(-1, 3)).mean(0) for k, v in surfaces.items()
+                 if v is not None}
+        for aid in [boulder + "/idle"] + CONTRAST_PIECES:
+            if aid not in first:
+                continue
+            figures = {k: contrast(first[aid], m) for k, m in means.items()}
+            print(f"  {theme:6} {aid:17} " + "  ".join(f"{k} {v:.0f}" for k, v in figures.items()))
+            for k, v in figures.items():
+                if v < CONTRAST_FLOOR:
+                    fail(f"atlases/{aid}: contrast {v:.0f} against the {theme} theme's {k}, "
+                         f"floor {CONTRAST_FLOOR}")
 
 
 def check_fonts():
@@ -501,7 +590,7 @@ def main():
     if not os.path.isdir(ASSETS):
         print(f"no assets folder at {ASSETS}")
         return 1
-    for check in (check_maze, check_fonts, check_ui, check_pictures, check_clips, check_sounds,
+    for check in (check_maze, check_contrast, check_fonts, check_ui, check_pictures, check_clips, check_sounds,
                   check_size):
         check()
     if FAILS:

@@ -1,16 +1,16 @@
 #!/usr/bin/env python3
 """Checks the shipped level files and their reference solutions.
 
-Usage: check_levels.py LEVEL_DIR SOLUTION_DIR
+Usage: check_levels.py GORVIX_REPLAY LEVEL_DIR SOLUTION_DIR
 
 Every level file must load in the game exactly as the level set promises: its header, its size,
 one dog, one exit, known characters only, and the wall, sand and exit looks of its chapter. Every
-level needs a reference solution made only of replay tokens. Prints every fault and exits 1 if
-there is any.
+level needs a reference solution that the game's own move reader accepts (asked through
+gorvix-replay --count-moves). Prints every fault and exits 1 if there is any.
 """
 import json
 import os
-import re
+import subprocess
 import sys
 
 LEVEL_COUNT = 100
@@ -33,9 +33,6 @@ ALL_WALLS = set("#$@%^&")
 ALL_SAND = set(".,/90")
 EXITS = set("vuw")
 KNOWN = PIECES | CRYSTALS | ALL_WALLS | ALL_SAND | EXITS | {" "}
-
-TOKEN = re.compile(r"^(?:[RLUD](?:[1-9][0-9]*)?|W[1-9][0-9]*)$")
-
 
 def level_name(n):
     return "level_%02d" % n
@@ -130,7 +127,7 @@ def check_level(path, n, faults):
     check_grid(n, lines[1:], faults)
 
 
-def check_solution(path, faults):
+def check_solution(replay, path, faults):
     if not os.path.isfile(path):
         faults.append("no reference solution %s" % os.path.basename(path))
         return
@@ -138,21 +135,20 @@ def check_solution(path, faults):
         text = f.read().decode("ascii", errors="replace")
     if not text.endswith("\n") or text.count("\n") != 1:
         faults.append("the solution must be one line ending with LF")
-    tokens = text.split()
-    if not tokens:
-        faults.append("the solution is empty")
-    bad = [t for t in tokens if not TOKEN.match(t)]
-    if bad:
-        faults.append("invalid solution tokens %s" % " ".join(bad[:5]))
-    if not any(t[0] in "RLUD" for t in tokens):
+    run = subprocess.run([replay, "--count-moves", path], capture_output=True, text=True,
+                         timeout=60)
+    if run.returncode != 0:
+        faults.append("the solution is refused: %s" % run.stderr.strip())
+        return
+    if json.loads(run.stdout)["cells"] == 0:
         faults.append("the solution never moves the dog")
 
 
 def main(argv):
-    if len(argv) != 3:
+    if len(argv) != 4:
         print(__doc__.strip().splitlines()[2])
         return 2
-    level_dir, solution_dir = argv[1], argv[2]
+    replay, level_dir, solution_dir = argv[1], argv[2], argv[3]
     expected = {level_name(n) + ".txt" for n in range(1, LEVEL_COUNT + 1)}
     present = {f for f in os.listdir(level_dir) if f.endswith(".txt")}
     failed = False
@@ -167,7 +163,7 @@ def main(argv):
             faults.append("missing")
         else:
             check_level(path, n, faults)
-        check_solution(os.path.join(solution_dir, name + ".moves"), faults)
+        check_solution(replay, os.path.join(solution_dir, name + ".moves"), faults)
         for fault in faults:
             print("%s: %s" % (name, fault))
         failed = failed or bool(faults)

@@ -28,65 +28,26 @@
 #include "platform/ui/Group.h"
 #include "platform/ui/MovieClip.h"
 #include "platform/ui/ViewNavigator.h"
-#include "support/StorageTestDir.h"
+#include "support/AppBed.h"
+#include "support/SolutionKeys.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <sstream>
 
 using namespace gorvix;
 
 namespace {
 
-std::uint32_t keyFor(char move) {
-    using K = platform::Keyboard;
-    switch (move) {
-    case 'R':
-        return K::RIGHT;
-    case 'L':
-        return K::LEFT;
-    case 'U':
-        return K::UP;
-    default:
-        return K::DOWN;
-    }
-}
-
-class EndScreensScenario : public ::testing::Test {
+class EndScreensScenario : public ::testing::Test, public testsupport::AppBed {
 protected:
-    testsupport::StorageTestDir dir;
-    platform::ManualClock clock{0, 1'800'000'000'000};
-    std::unique_ptr<platform::Runtime> runtime;
-    std::unique_ptr<GorvixApp> app;
+    EndScreensScenario() : AppBed(NotStarted{}) {}
 
     void SetUp() override {
-        GorvixGlobals::reset();
         LevelCompleteView::s_levelsCompleted_Ads = 0;
-        platform::RuntimeOptions options;
-        options.headless = true;
-        options.clock = &clock;
-        options.width = 800;
-        options.height = 480;
-        platform::Paths paths;
-        paths.assets = GORVIX_SOURCE_ASSETS;
-        paths.data = dir.path();
-        paths.settingsFile = dir / "settings.json";
-        options.paths = paths;
-        options.settings = platform::Settings::load(paths.assets / "settings.default.json", {});
-        runtime = std::make_unique<platform::Runtime>(options);
-        GorvixApp::Options appOptions;
-        appOptions.services.audio =
-            std::make_unique<platform::FakeAudioBackend>(runtime->scheduler());
-        appOptions.services.seed = 1;
-        app = std::make_unique<GorvixApp>(*runtime, std::move(appOptions));
-        frames(3);
+        AppBed::start();
     }
-    void TearDown() override {
-        app.reset();
-        runtime.reset();
-        GorvixGlobals::reset();
-    }
+    void TearDown() override { stop(); }
 
     platform::ViewNavigator* nav() const { return app->navigator(); }
     platform::View* active() const { return nav()->activeView(); }
@@ -141,28 +102,15 @@ protected:
     bool playing() const { return game() && game()->world().world().gameState() == "playing"; }
     /// Steers the dog by the keys of a level's reference solution.
     void playSolution(std::uint32_t number) {
-        char file[32];
-        std::snprintf(file, sizeof file, "level_%02u.moves", number);
-        std::string moves = testsupport::StorageTestDir::readFile(
-            std::filesystem::path(GORVIX_SOURCE_ASSETS) / "../tools/levels/solutions" / file);
-        ASSERT_FALSE(moves.empty()) << file;
+        char level[32];
+        std::snprintf(level, sizeof level, "level_%02u", number);
         MyWorld& world = game()->world().world();
-        auto dogStill = [&] {
-            const auto& dog = world.playerController().player();
-            return !dog || dog->isDisposed() || !dog->isInMotion();
-        };
-        std::istringstream in(moves);
-        std::string token;
-        while (in >> token && world.gameState() == "playing") {
-            int count = token.size() > 1 ? std::stoi(token.substr(1)) : 1;
-            for (int i = 0; i < count && world.gameState() == "playing"; ++i) {
-                key(keyFor(token[0]));
-                for (int s = 0; s < 120 && !dogStill() && world.gameState() == "playing"; ++s)
-                    frames(1);
-            }
-        }
+        std::string error;
+        ASSERT_TRUE(testsupport::playSolutionByKeys(level, runtime->stage(), [&] { frames(1); },
+                                                    world, error))
+            << error;
         waitFor([&] { return world.gameState() != "playing"; });
-        ASSERT_EQ(world.gameState(), "success") << file;
+        ASSERT_EQ(world.gameState(), "success") << level;
     }
     LevelCompleteView* levelComplete() {
         waitFor([&] { return dynamic_cast<LevelCompleteView*>(active()) != nullptr; }, 30);

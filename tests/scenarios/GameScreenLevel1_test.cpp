@@ -5,84 +5,38 @@
 #include "games/gorvix/data/ILevel.h"
 #include "games/gorvix/model/MyWorld.h"
 #include "games/gorvix/model/Player.h"
+#include "games/gorvix/utils/Helper.h"
 #include "games/gorvix/views/GameScreenHud.h"
 #include "games/gorvix/views/HowToPlayView.h"
+#include "games/gorvix/views/LevelCompleteView.h"
 #include "games/gorvix/views/PlayWorld.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/ui/Button.h"
 #include "support/GameScreenBed.h"
+#include "support/SolutionKeys.h"
 #include "support/StorageTestDir.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 
 using namespace gorvix;
 using testsupport::GameScreenBed;
 
 namespace {
 
-std::uint32_t keyFor(char move) {
-    using K = platform::Keyboard;
-    switch (move) {
-    case 'R':
-        return K::RIGHT;
-    case 'L':
-        return K::LEFT;
-    case 'U':
-        return K::UP;
-    default:
-        return K::DOWN;
-    }
-}
-
-/// Plays a level's reference solution with key presses: each step is a press held for one
-/// frame, then released, then frames until the dog stands still.
+/// Plays a level's reference solution with key presses, then lets the play end.
 void playSolution(GameScreenBed& bed, MyWorld& world, const std::string& level) {
-    std::string moves =
-        testsupport::StorageTestDir::readFile(std::filesystem::path(GORVIX_SOURCE_ASSETS) /
-                                              "../tools/levels/solutions" / (level + ".moves"));
-    std::istringstream in(moves);
-    std::string token;
-    auto dogStill = [&] {
-        const auto& dog = world.playerController().player();
-        return !dog || dog->isDisposed() || !dog->isInMotion();
-    };
-    while (in >> token && world.gameState() == "playing") {
-        int count = token.size() > 1 ? std::stoi(token.substr(1)) : 1;
-        for (int i = 0; i < count && world.gameState() == "playing"; ++i) {
-            bed.h.stage.keyDown(keyFor(token[0]));
-            bed.frame();
-            bed.h.stage.keyUp(keyFor(token[0]));
-            for (int s = 0; s < 120 && !dogStill() && world.gameState() == "playing"; ++s)
-                bed.frame();
-        }
-    }
+    std::string error;
+    ASSERT_TRUE(testsupport::playSolutionByKeys(level, bed.stage(), [&] { bed.frame(); }, world,
+                                                error))
+        << error;
     for (int s = 0; s < 600 && world.gameState() == "playing"; ++s)
         bed.frame();
 }
 
-/// Records what the level-complete screen is opened with.
-struct CompleteScreen {
-    std::vector<std::any> opened;
-    platform::ViewClass cls() {
-        return {"LevelCompleteView", [this] {
-                    auto v = std::make_unique<platform::View>();
-                    v->setName("LevelCompleteView");
-                    v->addEventListener(
-                        platform::UIComponent::ADD,
-                        [this, raw = v.get()](platform::Event&) { opened.push_back(raw->data()); });
-                    return v;
-                }};
-    }
-};
-
 TEST(GameScreenScenario, Level1IsWonWithKeysAndRecorded) {
     GameScreenBed bed;
-    CompleteScreen complete;
-    bed.nav->registerViewClass(complete.cls());
-    bed.nav->registerViewClass(platform::viewClass<HowToPlayView>("HowToPlayView"));
-    ASSERT_FALSE(bed.gameData->chapter(0).level(1).unlocked());
+    ASSERT_FALSE(bed.gameData().chapter(0).level(1).unlocked());
 
     GameScreenDataPtr data = bed.open(0, 0, 0);
     // Level 1 opens with its tutorial, which closes itself when it has run.
@@ -102,21 +56,20 @@ TEST(GameScreenScenario, Level1IsWonWithKeysAndRecorded) {
     ASSERT_EQ(world.gameState(), "success");
     bed.frames(3);
 
-    ASSERT_EQ(bed.nav->activeView()->name(), "LevelCompleteView");
-    ASSERT_EQ(complete.opened.size(), 1u);
-    auto* pushed = viewDataAs<GameScreenDataPtr>(complete.opened[0]);
+    ASSERT_EQ(bed.nav->activeView()->name(), LevelCompleteView::NAME);
+    auto* pushed = viewDataAs<GameScreenDataPtr>(bed.nav->activeView()->data());
     ASSERT_NE(pushed, nullptr);
     EXPECT_EQ(*pushed, data);
     EXPECT_EQ(data->highscore, true);
-    EXPECT_EQ(data->level, &bed.gameData->chapter(0).level(0));
+    EXPECT_EQ(data->level, &bed.gameData().chapter(0).level(0));
     EXPECT_EQ(world.gameState(), "notready") << "the world was ended after the win";
 
-    auto record = bed.data.onDisk("level_01");
+    auto record = bed.onDisk("level_01");
     ASSERT_TRUE(record.has_value());
     EXPECT_EQ((*record)["stats"]["stars"], 3);
     EXPECT_GT((*record)["stats"]["game"].get<int>(), 0);
     EXPECT_EQ((*record)["stats"]["att"], 1);
-    auto next = bed.data.onDisk("level_02");
+    auto next = bed.onDisk("level_02");
     ASSERT_TRUE(next.has_value());
     EXPECT_EQ((*next)["lock"], false) << "level 2 unlocked in the store";
     auto last = Helper::LastLevelData().value_or(nullptr);
@@ -125,8 +78,11 @@ TEST(GameScreenScenario, Level1IsWonWithKeysAndRecorded) {
 }
 
 TEST(GameScreenScenario, NextFromTheLevelCompleteScreenStartsLevel2OnTheSameScreen) {
-    GameScreenBed bed; // the stand-in level-complete screen, and level 1 without its tutorial
+    GameScreenBed bed;
     GameScreenDataPtr data = bed.open(0, 0, 0);
+    for (int i = 0; i < 60 * 30 && !bed.screen(); ++i)
+        bed.frame(); // the tutorial closes itself
+    bed.frames(3);
     GameScreenView* screen = bed.screen();
     ASSERT_NE(screen, nullptr);
     MyWorld& world = screen->world().world();
@@ -135,13 +91,11 @@ TEST(GameScreenScenario, NextFromTheLevelCompleteScreenStartsLevel2OnTheSameScre
     bed.frames(3);
     ASSERT_EQ(bed.nav->activeView()->name(), "LevelCompleteView");
 
-    platform::View* complete = bed.nav->activeView();
-    for (int i = 0; i < complete->numChildren(); ++i)
-        if (auto* b = dynamic_cast<platform::Button*>(complete->getChildAt(i));
-            b && b->label() == "Next") {
-            platform::Rect r = b->getBounds(&bed.h.stage);
-            bed.h.tap(r.x + r.width / 2, r.y + r.height / 2);
-        }
+    auto* complete = dynamic_cast<LevelCompleteView*>(bed.nav->activeView());
+    ASSERT_NE(complete, nullptr);
+    bed.run(6000); // the rows count up
+    ASSERT_NE(complete->nextButton(), nullptr);
+    bed.tap(*complete->nextButton());
     bed.frames(4);
     ASSERT_EQ(bed.nav->activeView(), screen) << "the same screen goes on";
     EXPECT_EQ(data->levelIndex, 1u);
@@ -151,8 +105,8 @@ TEST(GameScreenScenario, NextFromTheLevelCompleteScreenStartsLevel2OnTheSameScre
     playSolution(bed, world, "level_02");
     EXPECT_EQ(world.gameState(), "success");
     bed.frames(3);
-    EXPECT_EQ(bed.data.onDisk("level_02").value_or(nullptr)["stats"]["stars"], 3);
-    EXPECT_EQ(bed.data.onDisk("level_03").value_or(nullptr)["lock"], false);
+    EXPECT_EQ(bed.onDisk("level_02").value_or(nullptr)["stats"]["stars"], 3);
+    EXPECT_EQ(bed.onDisk("level_03").value_or(nullptr)["lock"], false);
 }
 
 } // namespace

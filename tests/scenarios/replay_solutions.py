@@ -11,9 +11,7 @@ import sys
 def check(replay, level_file, moves_file):
     with open(level_file, encoding="utf-8") as f:
         header = json.loads(f.readline())
-    with open(moves_file, encoding="utf-8") as f:
-        moves = f.read().strip()
-    run = subprocess.run([replay, level_file, "--moves", moves, "--max-frames", "9000"],
+    run = subprocess.run([replay, level_file, "--moves-file", moves_file, "--max-frames", "9000"],
                          capture_output=True, text=True, timeout=300)
     if run.returncode != 0:
         return f"gorvix-replay exited {run.returncode}: {run.stderr.strip()[:200]}"

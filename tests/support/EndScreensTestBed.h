@@ -1,16 +1,19 @@
 #pragma once
 
-// A headless stage for the screens around a level's end: the shipped levels and pictures, a
-// bean container with a settable scaler, a recording sound player and a scripted rate
-// controller, and a navigator whose first screen stands for the game screen and records what
-// each popped screen left for it. Frames are stepped by hand on a manual clock.
+// A headless stage for unit tests of the screens around a level's end: the shipped levels,
+// pictures and style sheet, a bean container with a settable scaler, a recording sound player
+// and a scripted rate controller (the program's own decides by plays counted over days), and a
+// navigator whose first screen stands for the game screen and records what each popped screen
+// left for it. Frames are stepped by hand on a manual clock. The end screens in the whole
+// program are played through in tests/scenarios.
 
 #include "games/gorvix/beans/IRateAppController.h"
+#include "games/gorvix/data/BitmapFonts.h"
 #include "games/gorvix/data/GorvixData.h"
 #include "games/gorvix/data/IChapter.h"
 #include "games/gorvix/data/ILevel.h"
 #include "games/gorvix/resources/GorvixGlobals.h"
-#include "games/gorvix/skins/ScreenButtonStyles.h"
+#include "games/gorvix/resources/GorvixStyles.h"
 #include "games/gorvix/views/EndScreenKit.h"
 #include "games/gorvix/views/LevelCompleteView.h"
 #include "games/gorvix/views/ViewData.h"
@@ -89,8 +92,10 @@ struct EndScreensTestBed {
         injector.build();
         h = std::make_unique<uitest::UiHarness>(&textures, &injector);
         h->ui->setPictureResolver(pictures.resolver());
-        gorvix::ScreenButtonStyles::install(h->ui->styles());
         files = std::make_unique<platform::PackagedFiles>(GORVIX_SOURCE_ASSETS, h->scheduler);
+        // The shipped style sheet, read as the application reads it.
+        gorvix::GorvixStyles::load(h->ui->styles(), *files,
+                                   std::make_shared<gorvix::BitmapFonts>(textures));
         gameData = std::make_unique<gorvix::GorvixData>(
             *data.stores, data.shared, gorvix::GorvixData::readDeclaration(*files), "1.0.0");
         gameData->postConstruct();

@@ -1,12 +1,10 @@
 #pragma once
-// The popups' test bed with an application on its stage: a navigator whose first view is a
-// plain screen, for pushing the secondary screens and watching them leave.
+// The popups' test bed (the whole program, headless) with helpers for pushing the secondary
+// screens on its navigator and watching them leave.
 
 #include "support/PopupsTestBed.h"
 
-#include "games/gorvix/resources/GorvixGlobals.h"
 #include "platform/core/Log.h"
-#include "platform/ui/ViewNavigatorApplication.h"
 
 #include <algorithm>
 #include <functional>
@@ -35,23 +33,16 @@ struct LogCapture {
 };
 
 struct ViewsTestBed : PopupsTestBed {
-    platform::ViewNavigatorApplication* app = nullptr;
     platform::ViewNavigator* nav = nullptr;
 
-    ViewsTestBed() {
-        gorvix::GorvixGlobals::reset();
-        app = stage().addChild(std::make_unique<platform::ViewNavigatorApplication>(
-            platform::ViewClass{"Home", [] { return std::make_unique<platform::View>(); }}));
-        nav = app->navigator();
-        frame();
-    }
-    ~ViewsTestBed() { gorvix::GorvixGlobals::reset(); }
+    ViewsTestBed() { nav = navigator(); }
 
     /// Pushes a view made (and set up) by the test, runs the frame that shows it and hands it
     /// back.
     template <class V>
     V* push(std::any data = {}, std::function<void(V&)> setUp = {}, std::string name = "V") {
         V* made = nullptr;
+        nav = navigator();
         nav->pushView({name,
                        [&made, setUp] {
                            auto v = std::make_unique<V>();
@@ -64,12 +55,12 @@ struct ViewsTestBed : PopupsTestBed {
         frame();
         return made;
     }
-    platform::View* top() const { return nav->activeView(); }
-    std::int64_t now() const { return h->clock.nowMs(); }
+    platform::View* top() const { return navigator()->activeView(); }
+    std::int64_t now() const { return clock.nowMs(); }
     /// Steps frames until `done` holds or `limitMs` pass; the time it first held, or -1.
     std::int64_t frameUntil(const std::function<bool()>& done, double limitMs = 20000) {
-        double end = h->clock.exactNowMs() + limitMs;
-        while (h->clock.exactNowMs() < end) {
+        double end = clock.exactNowMs() + limitMs;
+        while (clock.exactNowMs() < end) {
             frame();
             if (done())
                 return now();

@@ -231,7 +231,7 @@ def preview(assets, maze):
     menu = menu_mock(assets).resize((480, 288), Image.LANCZOS)
     strip = page("Animations (every 4th frame) and fonts",
                  [(n, f[::4][:16]) for n, f in maze if n.split("/", 1)[1] in (
-                     "kivo/idle", "kivo/left", "kitty/left", "door/opening", "exit/exit",
+                     "kivo/idle", "kivo/left", "kitty/left", "door/opening", "exit/blue_exit",
                      "effects/explode")]
                  + [(n, f[:42]) for n, f in collect(assets, "fonts") if "title" in n or "symbols-p60" in n],
                  cell=56, cols=16, max_frames=42)

@@ -9,7 +9,6 @@ GORVIX_SNAP_SCENE(appScene, "app", "the program on its first screen") {
 }
 
 GORVIX_SNAP_SCENE(rewardsScene, "rewards", "the rewards screen (offline: unavailable)") {
-    GorvixApp& app = gorvix::snap::startSnapApp(ctx);
-    app.navigator()->pushView(platform::viewClass<mobile::IncentivesView>("IncentivesView"),
-                              std::any(mobile::IncentivesView::Data{}));
+    gorvix::snap::openScreen(ctx, mobile::IncentivesView::NAME,
+                             std::any(mobile::IncentivesView::Data{}), 1);
 }

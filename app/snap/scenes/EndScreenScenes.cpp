@@ -24,26 +24,6 @@ using namespace gorvix;
 
 namespace {
 
-/// The game screen's data for a level by its number in the game.
-GameScreenDataPtr levelData(IGameData& gameData, std::uint32_t number) {
-    auto d = std::make_shared<GameScreenData>();
-    std::uint32_t index = number - 1;
-    for (std::uint32_t c = 0; c < gameData.numChapters(); ++c) {
-        IChapter& chapter = gameData.chapter(c);
-        if (index < chapter.numLevels()) {
-            d->chapter = &chapter;
-            d->chapterIndex = c;
-            d->levelIndex = index;
-            break;
-        }
-        index -= chapter.numLevels();
-    }
-    if (!d->chapter)
-        throw std::runtime_error("no such level");
-    d->globalIndex = number - 1;
-    return d;
-}
-
 /// The level's header, as its file starts.
 void readHeader(ILevel& level, const std::filesystem::path& assets) {
     std::ifstream in(assets / level.source());
@@ -62,7 +42,7 @@ GORVIX_SNAP_SCENE(levelComplete, "level-complete",
                   "the level-complete screen (args: level number, 1 for a new record)") {
     GorvixApp& app = snap::startSnapApp(ctx);
     IGameData& gameData = app.injector().get<IGameData>();
-    GameScreenDataPtr d = levelData(gameData, numberArg(ctx, 0, 5));
+    GameScreenDataPtr d = snap::levelData(gameData, numberArg(ctx, 0, 5));
     ILevel& level = d->chapter->level(d->levelIndex);
     level.load();
     readHeader(level, ctx.runtime.paths().assets);
@@ -77,7 +57,7 @@ GORVIX_SNAP_SCENE(pauseScreen, "pause", "the pause screen over a level being pla
     GorvixApp& app = snap::startSnapApp(ctx);
     IGameData& gameData = app.injector().get<IGameData>();
     app.navigator()->pushView(*app.navigator()->findViewClass(GameScreenView::NAME),
-                              levelData(gameData, numberArg(ctx, 0, 1)));
+                              snap::levelData(gameData, numberArg(ctx, 0, 1)));
     for (int i = 0; i < 20; ++i) {
         ctx.runtime.scheduler().runDue();
         ctx.runtime.stepFrames(1);

@@ -24,19 +24,16 @@ GORVIX_SNAP_SCENE(levelSelectScene, "level-select", "the level select of a chapt
     if (!ctx.args.empty())
         chapter = std::uint32_t(std::max(1, std::atoi(ctx.args[0].c_str())) - 1);
     auto& data = app.injector().get<gorvix::IGameData>();
-    app.navigator()->pushView(platform::viewClass<gorvix::LevelSelectView>("LevelSelectView"),
-                              gorvix::LevelSelectData{&data.chapter(chapter), chapter});
-    settle(ctx, 4);
+    gorvix::snap::openScreen(ctx, gorvix::LevelSelectView::NAME,
+                             gorvix::LevelSelectData{&data.chapter(chapter), chapter}, 4);
 }
 
 GORVIX_SNAP_SCENE(chapterSelectScene, "chapter-select",
                   "the chapter select (arg: the chapter whose sign to centre, 1-5)") {
-    GorvixApp& app = gorvix::snap::startSnapApp(ctx);
-    app.navigator()->pushView(platform::viewClass<gorvix::ChapterSelectView>("ChapterSelectView"));
-    settle(ctx, 2);
+    platform::View* shown = gorvix::snap::openScreen(ctx, gorvix::ChapterSelectView::NAME, {}, 2);
     if (!ctx.args.empty()) {
         int chapter = std::max(1, std::atoi(ctx.args[0].c_str())) - 1;
-        if (auto* view = dynamic_cast<gorvix::ChapterSelectView*>(app.navigator()->activeView()))
+        if (auto* view = dynamic_cast<gorvix::ChapterSelectView*>(shown))
             view->scrollToChapter(std::uint32_t(chapter));
     }
     settle(ctx, 30);

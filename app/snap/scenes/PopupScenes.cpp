@@ -1,7 +1,8 @@
-// Scenes of the popups over a plain screen: "popup-adsfree", "popup-rate", "popup-hint [N]"
-// (the hint of level N, 4 by default) and "popup-moregames [loading|empty]" (three entries by
-// default). Step 60 frames or more to see the panels after their opening swing.
-#include "ScreensSnapBed.h"
+// Scenes of the popups over the main menu of the whole program: "popup-adsfree",
+// "popup-rate", "popup-hint [N]" (the hint of level N, 4 by default) and "popup-moregames
+// [loading|empty]" (three entries by default). Step 60 frames or more to see the panels after
+// their opening swing.
+#include "snap/SnapApp.h"
 
 #include "games/gorvix/popups/AdsFreeVersionPopup.h"
 #include "games/gorvix/popups/Level4Hint.h"
@@ -19,12 +20,9 @@ using namespace gorvix;
 
 namespace {
 
-/// A screen behind the popup: a few stripes, so the dim backdrop shows.
-void screenBehind(platform::Stage& stage) {
-    auto t = platform::Texture::create(stage.stageWidth(), stage.stageHeight(), 0xFF3A5A80);
-    for (int i = 0; i < 8; ++i)
-        t->fillRect({double(i * 130), 0, 60, double(stage.stageHeight())}, 0xFF6C8FB8);
-    stage.addChild(std::make_unique<platform::Bitmap>(t));
+/// The program on its main menu, over which the popup opens.
+platform::DisplayObject& behind(snap::SceneContext& ctx) {
+    return snap::startSnapApp(ctx).application();
 }
 
 /// A promoted app whose picture is a coloured banner.
@@ -79,29 +77,22 @@ private:
 } // namespace
 
 GORVIX_SNAP_SCENE(popupAdsFree, "popup-adsfree", "the ad-free edition offer over a screen") {
-    snap::ScreensSnapBed::start(ctx.runtime);
-    screenBehind(ctx.runtime.stage());
-    GenericPopup::open(std::make_unique<AdsFreeVersionPopup>(), ctx.runtime.stage());
+    GenericPopup::open(std::make_unique<AdsFreeVersionPopup>(), behind(ctx));
 }
 
 GORVIX_SNAP_SCENE(popupRate, "popup-rate", "the rate-the-app prompt over a screen") {
-    snap::ScreensSnapBed::start(ctx.runtime);
-    screenBehind(ctx.runtime.stage());
-    GenericPopup::open(std::make_unique<RatePopup>(), ctx.runtime.stage());
+    GenericPopup::open(std::make_unique<RatePopup>(), behind(ctx));
 }
 
 GORVIX_SNAP_SCENE(popupHint, "popup-hint", "the hint popup of level N (default 4)") {
-    snap::ScreensSnapBed::start(ctx.runtime);
-    screenBehind(ctx.runtime.stage());
+    platform::DisplayObject& over = behind(ctx);
     Level4Hint::setGameHooks({{}, {}, [] { return true; }});
     Level4Hint::levelCheck(ctx.args.empty() ? 4 : std::stod(ctx.args[0]));
-    GenericPopup::open(std::make_unique<Level4Hint>(), ctx.runtime.stage());
+    GenericPopup::open(std::make_unique<Level4Hint>(), over);
 }
 
 GORVIX_SNAP_SCENE(popupMoreGames, "popup-moregames",
                   "the more-games list: three entries, or 'loading' / 'empty'") {
-    snap::ScreensSnapBed::start(ctx.runtime);
-    screenBehind(ctx.runtime.stage());
     GenericPopup::open(std::make_unique<SnapMoreGames>(ctx.args.empty() ? "" : ctx.args[0]),
-                       ctx.runtime.stage());
+                       behind(ctx));
 }

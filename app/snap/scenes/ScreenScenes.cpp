@@ -1,42 +1,39 @@
-// Scenes of the secondary screens, each the first view of a navigator on the whole stage:
-// "howto [NAME]" (browse mode, or the named tutorial once), "settings", "controls [1-4 [1-4]]"
-// (the stored layout, the page shown), "credits" and "trailer". Step frames to see the clips
-// and the crawl move.
-#include "ScreensSnapBed.h"
-
+// Scenes of the secondary screens, each opened by its name in the whole program: "howto
+// [NAME]" (browse mode, or the named tutorial once), "settings", "controls [1-4 [1-4]]" (the
+// stored layout, the page shown), "credits" and "trailer". Step frames to see the clips and
+// the crawl move.
+#include "GorvixApp.h"
 #include "games/gorvix/data/IGameData.h"
 #include "games/gorvix/views/ControlsOptionsView.h"
 #include "games/gorvix/views/CreditsView.h"
 #include "games/gorvix/views/HowToPlayView.h"
 #include "games/gorvix/views/SettingsView.h"
 #include "games/gorvix/views/TrailerView.h"
+#include "platform/app/Runtime.h"
 #include "platform/ui/ViewNavigator.h"
 #include "snap/SceneRegistry.h"
+#include "snap/SnapApp.h"
 
 using namespace gorvix;
 
 GORVIX_SNAP_SCENE(howTo, "howto", "the how-to-play screen; with a tutorial name, one-shot") {
-    auto& bed = snap::ScreensSnapBed::start(ctx.runtime);
     std::any data;
     if (!ctx.args.empty())
         data = ctx.args[0];
-    bed.showScreen(platform::viewClass<HowToPlayView>("HowToPlayView"), data);
+    snap::openScreen(ctx, HowToPlayView::NAME, data);
 }
 
 GORVIX_SNAP_SCENE(settings, "settings", "the settings screen over the guided bee") {
-    auto& bed = snap::ScreensSnapBed::start(ctx.runtime);
-    bed.showScreen(platform::viewClass<SettingsView>("SettingsView"));
+    snap::openScreen(ctx, SettingsView::NAME);
 }
 
 GORVIX_SNAP_SCENE(controls, "controls",
                   "the pad-layout chooser (args: stored layout 1-4, page shown 1-4)") {
-    auto& bed = snap::ScreensSnapBed::start(ctx.runtime);
+    GorvixApp& app = snap::startSnapApp(ctx);
     if (!ctx.args.empty())
-        bed.injector.get<IGameData>().setController(std::uint32_t(std::stoul(ctx.args[0])));
-    auto* app = bed.showScreen(platform::viewClass<ControlsOptionsView>("ControlsOptionsView"));
-    // The pages lay out and the dog's tail and the ball draw from their first display frames.
-    ctx.runtime.stepFrames(2);
-    auto* view = dynamic_cast<ControlsOptionsView*>(app->navigator()->activeView());
+        app.injector().get<IGameData>().setController(std::uint32_t(std::stoul(ctx.args[0])));
+    auto* view =
+        dynamic_cast<ControlsOptionsView*>(snap::openScreen(ctx, ControlsOptionsView::NAME));
     if (view && ctx.args.size() > 1) {
         unsigned page = unsigned(std::stoul(ctx.args[1]));
         if (page >= 1 && page <= ControlsOptionsView::PAGES)
@@ -46,11 +43,9 @@ GORVIX_SNAP_SCENE(controls, "controls",
 }
 
 GORVIX_SNAP_SCENE(credits, "credits", "the credits crawling through their window") {
-    auto& bed = snap::ScreensSnapBed::start(ctx.runtime);
-    bed.showScreen(platform::viewClass<CreditsView>("CreditsView"));
+    snap::openScreen(ctx, CreditsView::NAME);
 }
 
 GORVIX_SNAP_SCENE(trailer, "trailer", "the story trailer with its hint arrow") {
-    auto& bed = snap::ScreensSnapBed::start(ctx.runtime);
-    bed.showScreen(platform::viewClass<TrailerView>("TrailerView"));
+    snap::openScreen(ctx, TrailerView::NAME);
 }

@@ -5,11 +5,9 @@
 #include "games/gorvix/components/ProgressBar.h"
 #include "games/gorvix/components/TotalScoreDisplay.h"
 #include "games/gorvix/components/buttons/ButtonSkins.h"
-#include "games/gorvix/data/BitmapFonts.h"
 #include "mobile/components/Pager.h"
 #include "mobile/components/skins/BackgroundSkin.h"
 #include "mobile/lib/Picture.h"
-#include "mobile/lib/PictureLibrary.h"
 #include "platform/app/Runtime.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -17,6 +15,7 @@
 #include "platform/ui/StyleManager.h"
 #include "platform/ui/UIContext.h"
 #include "snap/SceneRegistry.h"
+#include "snap/SnapApp.h"
 
 #include <algorithm>
 #include <memory>
@@ -24,14 +23,6 @@
 using namespace platform;
 
 namespace {
-
-/// The scene's UI services; the runtime's before-render hook keeps them alive, as the
-/// snapshot is taken after the scene is built.
-struct Services {
-    std::unique_ptr<mobile::PictureLibrary> pictures;
-    std::unique_ptr<UIContext> ui;
-    std::shared_ptr<gorvix::BitmapFonts> fonts;
-};
 
 /// A button held in one skin state, to show every look side by side.
 class ShownButton : public Button {
@@ -152,17 +143,12 @@ void buttonSkins(Stage& stage, double top) {
 
 GORVIX_SNAP_SCENE(widgets, "widgets",
                   "progress bars, pager dots and pagers, score badges, countdowns, button skins") {
-    Runtime& runtime = ctx.runtime;
-    Stage& stage = runtime.stage();
+    // The widgets stand on the program's own looks (pictures, fonts, style sheet); its screens
+    // stay hidden behind them.
+    GorvixApp& app = gorvix::snap::startSnapApp(ctx);
+    app.application().setVisible(false);
+    Stage& stage = ctx.runtime.stage();
     stage.setColor(0x1b2838);
-    auto s = std::make_shared<Services>();
-    s->pictures = std::make_unique<mobile::PictureLibrary>(runtime.textures());
-    s->ui = std::make_unique<UIContext>(stage, runtime.scheduler(), nullptr, &runtime.textures());
-    s->ui->setPictureResolver(s->pictures->resolver());
-    s->fonts = std::make_shared<gorvix::BitmapFonts>(runtime.textures());
-    s->ui->styles().setStyle(StyleManager::GLOBAL, "fontDepot",
-                             std::any(std::shared_ptr<const mobile::IFontDepot>(s->fonts)));
-    runtime.setBeforeRender([s] { s->ui->validate(); });
 
     progressBars(stage, 10);
     dots(stage, 80);

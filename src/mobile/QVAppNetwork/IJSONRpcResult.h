@@ -18,6 +18,9 @@ public:
     /// The server's message may be absent (null); the client's own texts are always present.
     virtual const std::optional<std::string>& message() const = 0;
     bool isSuccess() const { return code() == -1; }
+    /// False when the client itself ended the call (no connection, a refused or unreadable
+    /// answer): nothing shows that the service took what was sent.
+    virtual bool answeredByService() const { return true; }
 };
 
 } // namespace mobile

@@ -2,6 +2,8 @@
 
 #include "mobile/QVAppNetwork/JSONRpcResult.h"
 
+#include <memory>
+
 namespace mobile {
 
 /// A failed call: the server's error, or a failure the client found itself (JERR_INTERNAL).
@@ -16,6 +18,19 @@ public:
     JSONRpcErrorResult(int code, std::optional<std::string> message, nlohmann::json data,
                        const nlohmann::json& userData)
         : JSONRpcResult(code, std::move(message), std::move(data), userData) {}
+
+    /// A failure the client found itself, never one the service reported.
+    static std::shared_ptr<JSONRpcErrorResult> clientFailure(const std::string& message,
+                                                             const nlohmann::json& userData) {
+        auto result =
+            std::make_shared<JSONRpcErrorResult>(JERR_INTERNAL, message, nullptr, userData);
+        result->m_answered = false;
+        return result;
+    }
+    bool answeredByService() const override { return m_answered; }
+
+private:
+    bool m_answered = true;
 };
 
 } // namespace mobile

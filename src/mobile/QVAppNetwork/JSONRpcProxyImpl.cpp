@@ -3,6 +3,8 @@
 #include "mobile/QVAppNetwork/JSONRpcErrorResult.h"
 #include "mobile/QVAppNetwork/events/JSONRpcEvent.h"
 #include "mobile/QVAppNetwork/util/JsonTruth.h"
+#include "platform/core/JsonInput.h"
+#include "platform/net/WebUrl.h"
 
 #include <cctype>
 #include <cmath>
@@ -62,27 +64,20 @@ std::optional<int> readIntegerCode(const json& code) {
 }
 
 std::shared_ptr<const IJSONRpcResult> internalError(const std::string& text, const json& userData) {
-    return std::make_shared<JSONRpcErrorResult>(JSONRpcErrorResult::JERR_INTERNAL, text, nullptr,
-                                                userData);
-}
-
-bool startsWith(const std::string& s, const std::string& prefix) {
-    return s.compare(0, prefix.size(), prefix) == 0;
+    return JSONRpcErrorResult::clientFailure(text, userData);
 }
 
 } // namespace
 
 bool JSONRpcProxyImpl::isAllowedEndpoint(const std::string& url) {
-    std::string lower;
-    for (char c : url)
-        lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (startsWith(lower, "https://"))
-        return lower.size() > 8;
-    for (const char* local : {"http://127.0.0.1:", "http://127.0.0.1/", "http://localhost:",
-                              "http://localhost/", "http://[::1]:", "http://[::1]/"})
-        if (startsWith(lower, local))
-            return true;
-    return false;
+    // Judged on the address as libcurl will read it, not on its text: "http://localhost:x@host/"
+    // starts like this machine but goes to "host".
+    auto parts = platform::WebUrl::parse(url);
+    if (!parts || parts->hasUserInfo)
+        return false;
+    if (parts->scheme == "https")
+        return true;
+    return parts->scheme == "http" && platform::WebUrl::isLoopbackHost(parts->host);
 }
 
 JSONRpcProxyImpl::JSONRpcProxyImpl(JSONRpcTransport transport)
@@ -127,9 +122,11 @@ std::optional<std::string> JSONRpcProxyImpl::call(const std::string& method, con
         m_transport.defer([cb = std::move(callbacks.securityError)] { cb(); });
         return id;
     }
+    // The address libcurl reads back, so the request goes exactly where the check looked.
+    std::string url = platform::WebUrl::parse(m_url)->normalized;
     // Non-ASCII text goes out as UTF-8 as it stands; invalid sequences are replaced rather
     // than failing the call.
-    m_transport.post(m_url, "application/json",
+    m_transport.post(url, "application/json",
                      body.dump(-1, ' ', false, json::error_handler_t::replace),
                      std::move(callbacks));
     return id;
@@ -138,7 +135,7 @@ std::optional<std::string> JSONRpcProxyImpl::call(const std::string& method, con
 std::shared_ptr<const IJSONRpcResult> JSONRpcProxyImpl::resultForReply(const std::string& reply,
                                                                        const std::string& id,
                                                                        const json& userData) {
-    json parsed = json::parse(reply, nullptr, false);
+    json parsed = platform::JsonInput::parse(reply);
     if (parsed.is_discarded() || parsed.is_null())
         return internalError("Can't parse server response", userData);
     auto member = [&parsed](const char* name) -> json {

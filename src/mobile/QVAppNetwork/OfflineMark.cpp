@@ -1,6 +1,7 @@
 #include "mobile/QVAppNetwork/OfflineMark.h"
 
 #include "mobile/QVAppNetwork/SessionStats.h"
+#include "mobile/QVAppNetwork/util/StatsValues.h"
 
 #include <algorithm>
 
@@ -15,8 +16,8 @@ void OfflineMark::commitSession(const SessionStats& session) {
         offlineSessionsMin = std::min(offlineSessionsMin, t);
         offlineSessionsMax = std::max(offlineSessionsMax, t);
     }
-    ++offlineSessions;
-    offlineSessionsLen += t;
+    offlineSessions = StatsValues::add(offlineSessions, 1);
+    offlineSessionsLen = StatsValues::add(offlineSessionsLen, t);
 }
 
 void OfflineMark::mergeMark(const OfflineMark& other) {
@@ -29,8 +30,8 @@ void OfflineMark::mergeMark(const OfflineMark& other) {
         offlineSessionsMin = std::min(offlineSessionsMin, other.offlineSessionsMin);
         offlineSessionsMax = std::max(offlineSessionsMax, other.offlineSessionsMax);
     }
-    offlineSessions += other.offlineSessions;
-    offlineSessionsLen += other.offlineSessionsLen;
+    offlineSessions = StatsValues::add(offlineSessions, other.offlineSessions);
+    offlineSessionsLen = StatsValues::add(offlineSessionsLen, other.offlineSessionsLen);
 }
 
 nlohmann::json OfflineMark::persist() const {
@@ -41,16 +42,25 @@ nlohmann::json OfflineMark::persist() const {
 }
 
 void OfflineMark::unpersist(const nlohmann::json& object) {
+    if (!object.is_object()) {
+        StatsValues::dropped("the offline counters");
+        return;
+    }
     auto read = [&object](const char* key) {
         auto it = object.find(key);
-        return it != object.end() && it->is_number() ? it->get<int>() : 0;
+        if (it == object.end())
+            return 0;
+        if (auto value = StatsValues::count(*it))
+            return *value;
+        StatsValues::dropped(std::string("offline counter \"") + key + "\"");
+        return 0;
     };
-    if (!object.is_object())
-        return;
     offlineSessions = read("offs");
     offlineSessionsLen = read("offsL");
     offlineSessionsMax = read("offsM");
     offlineSessionsMin = read("offsm");
+    if (offlineSessions == 0)
+        offlineSessionsLen = offlineSessionsMax = offlineSessionsMin = 0;
 }
 
 } // namespace mobile

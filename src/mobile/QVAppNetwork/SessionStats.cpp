@@ -1,6 +1,7 @@
 #include "mobile/QVAppNetwork/SessionStats.h"
 
 #include "mobile/QVAppNetwork/StatsEventFactory.h"
+#include "mobile/QVAppNetwork/util/StatsValues.h"
 
 #include <cmath>
 
@@ -49,14 +50,29 @@ SessionStats SessionStats::fromObject(const nlohmann::json& object) {
     SessionStats s;
     if (!object.is_object())
         return s;
-    if (auto it = object.find("time"); it != object.end() && it->is_number())
-        s.m_time = it->get<int>();
-    if (auto it = object.find("sid"); it != object.end() && it->is_string())
-        s.m_sid = it->get<std::string>();
-    if (auto it = object.find("events"); it != object.end() && it->is_array())
-        for (const auto& e : *it)
-            if (e.is_object())
-                s.m_events.push_back(e);
+    if (auto it = object.find("time"); it != object.end()) {
+        if (auto time = StatsValues::count(*it))
+            s.m_time = *time;
+        else
+            StatsValues::dropped("a session time");
+    }
+    if (auto it = object.find("sid"); it != object.end() && !it->is_null()) {
+        if (it->is_string() && !it->get_ref<const std::string&>().empty())
+            s.m_sid = it->get<std::string>();
+        else
+            StatsValues::dropped("a session id");
+    }
+    if (auto it = object.find("events"); it != object.end() && it->is_array()) {
+        for (const auto& e : *it) {
+            auto record = StatsValues::validRecord(e);
+            if (!record)
+                StatsValues::dropped("a record");
+            else if (s.m_events.size() < MAX_LOG_LEN)
+                s.m_events.push_back(std::move(*record));
+            else
+                StatsValues::dropped("a record beyond the session's limit");
+        }
+    }
     return s;
 }
 

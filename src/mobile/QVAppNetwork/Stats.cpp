@@ -4,6 +4,7 @@
 #include "mobile/QVAppNetwork/events/JSONRpcEvent.h"
 #include "mobile/QVAppNetwork/util/JsonTruth.h"
 #include "mobile/QVAppNetwork/util/Latin1.h"
+#include "platform/core/JsonInput.h"
 
 namespace mobile {
 
@@ -61,7 +62,7 @@ void Stats::readFile() {
     if (!bytes)
         return;
     // The file was once written as single-byte text: every byte is a Latin-1 character.
-    json file = json::parse(latin1ToUtf8(*bytes), nullptr, false);
+    json file = platform::JsonInput::parse(latin1ToUtf8(*bytes));
     if (file.is_discarded() || !file.is_object())
         return;
     if (auto it = file.find("offline"); it != file.end())
@@ -116,6 +117,7 @@ void Stats::writeFile() {
 }
 
 void Stats::addEvent(const std::optional<json>& record) {
+    m_holdLog = false;
     std::int64_t now = m_env.scheduler ? m_env.scheduler->now() : 0;
     if (!m_currentSession->addEvent(record, now)) {
         newSession();
@@ -186,7 +188,16 @@ void Stats::onResult(platform::Event& e) {
             }
         } else if (m_state == STATE_SEND) {
             if (m_mark.session == m_currentSession->serial()) {
-                m_currentSession->purgeEvents(m_mark.posIdx);
+                if (event.result().answeredByService()) {
+                    m_currentSession->purgeEvents(m_mark.posIdx);
+                    // At once, not at the next timed write: a restart in between would send
+                    // these records again.
+                    writeFile();
+                } else {
+                    // Not known to have arrived: keep them for a later log, but do not retry
+                    // from this failure, or a dead server would get a call every turn.
+                    m_holdLog = true;
+                }
                 m_mark.clear();
             }
         }
@@ -200,7 +211,7 @@ void Stats::onResult(platform::Event& e) {
     if (m_state == STATE_NONE) {
         if (m_shouldInit)
             sendInit(RESUME_TYPE_RESUME);
-        else
+        else if (!m_holdLog)
             tryToSendLog();
     }
 }

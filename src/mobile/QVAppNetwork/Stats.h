@@ -81,6 +81,8 @@ private:
     State m_state = STATE_NONE;
     int m_lastTime = 0;
     bool m_shouldInit = false;
+    /// A log went unanswered; the next one waits for the next record or activity.
+    bool m_holdLog = false;
     OfflineMark m_offlineStats;
     LogMark m_mark;
     std::unique_ptr<platform::Timer> m_timer;

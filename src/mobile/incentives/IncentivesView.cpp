@@ -67,7 +67,6 @@ IncentivesView::IncentivesView() {
     for (const char* s : STATES)
         addState(s);
     setCurrentState(LOADING);
-    addEventListener(VIEW_ACTIVATE, [this](platform::Event&) { onActivate(); });
 }
 
 IncentivesView::~IncentivesView() = default;
@@ -199,7 +198,7 @@ void IncentivesView::enter(const std::string& state) {
     }
 }
 
-void IncentivesView::onActivate() {
+void IncentivesView::viewActivated() {
     if (const auto* data = std::any_cast<Data>(&this->data()); data && data->installDate) {
         platform::UIContext* ctx = platform::UIContext::of(this);
         auto installed = millis(*data->installDate);

@@ -18,6 +18,8 @@ namespace mobile {
 /// unavailable, available (a form for the Veldrin user name and password) and received.
 class IncentivesView : public platform::View {
 public:
+    /// The name the screen is registered and opened by.
+    static constexpr const char* NAME = "IncentivesView";
     static constexpr double ANDROID_DELAY = 15 * 60 * 1000;
     static constexpr const char* ERROR_MESSAGE_CHANGE = "errorMessageChange";
     static constexpr const char* LOADING = "loading";
@@ -52,13 +54,13 @@ public:
     double skinScale() const;
 
     /// What the view does when activated; also called by the navigator's "viewActivate".
-    void onActivate();
     /// The claim button.
     void claim();
     /// The close button: leaves the screen.
     void handleClose();
 
 protected:
+    void viewActivated() override;
     void createChildren() override;
 
 private:

@@ -1,5 +1,6 @@
 #include "mobile/lib/PictureLibrary.h"
 
+#include "platform/core/JsonInput.h"
 #include "platform/core/Log.h"
 #include "platform/display/TextureCache.h"
 
@@ -18,7 +19,9 @@ std::map<std::string, PictureLibrary::Entry> readRegistry(const std::filesystem:
         return entries;
     }
     try {
-        nlohmann::json json = nlohmann::json::parse(in);
+        nlohmann::json json = platform::JsonInput::parse(in);
+        if (json.is_discarded())
+            throw std::invalid_argument("not JSON, or nested too deeply");
         for (auto& [name, value] : json.items()) {
             PictureLibrary::Entry e;
             e.file = value.at("file").get<std::string>();

@@ -12,7 +12,14 @@ std::optional<std::string> FlurryStats::s_id;
 void FlurryStats::init(const std::optional<std::string>& key) {
     if (s_id)
         return;
-    s_id = key.value_or("");
+    // Without a key there is nothing to start a session with: analytics stays off, and the
+    // key is not taken, so a later start with a real one still counts.
+    if (!key || key->empty()) {
+        s_flurry = nullptr;
+        platform::Log::debug("Flurry off: no key");
+        return;
+    }
+    s_id = *key;
     try {
         if (s_client && s_client->isSupported()) {
             s_client->setSessionContinueSeconds(SESSION_CONTINUE_SECONDS);

@@ -22,23 +22,31 @@ int positiveOr(int value, int fallback) {
 }
 } // namespace
 
+std::pair<int, int> Runtime::fitWindow(int width, int height, int desktopWidth, int desktopHeight) {
+    if (desktopWidth <= 0 || desktopHeight <= 0 ||
+        (width <= desktopWidth && height <= desktopHeight))
+        return {width, height};
+    // One factor for both sides: the game lays out for this shape, so it must not change.
+    double factor = std::min(double(desktopWidth) / width, double(desktopHeight) / height);
+    return {std::max(1, int(width * factor)), std::max(1, int(height * factor))};
+}
+
 Runtime::Runtime(RuntimeOptions options)
     : m_ownClock(options.clock ? nullptr : std::make_unique<SystemClock>()),
       m_clock(options.clock ? options.clock : m_ownClock.get()),
-      m_paths(options.paths ? *options.paths : Paths::fromEnvironment()),
+      m_paths(options.paths ? *options.paths : Paths::fromEnvironment(options.app)),
       m_settings(options.settings ? *options.settings
                                   : Settings::load(m_paths.assets / "settings.default.json",
                                                    m_paths.settingsFile)),
       m_scheduler(std::make_unique<Scheduler>(*m_clock)), m_textures(m_paths.assets) {
     if (options.dpi)
         m_settings.set("dpi", *options.dpi);
-    int width = positiveOr(options.width.value_or(m_settings.getInt("window.width", DEFAULT_WIDTH)),
+    int width = positiveOr(options.width.value_or(m_settings.getInt("window.width", DEFAULT_WIDTH,
+                                                                    1, MAX_WINDOW_SIDE)),
                            DEFAULT_WIDTH);
-    int height =
-        positiveOr(options.height.value_or(m_settings.getInt("window.height", DEFAULT_HEIGHT)),
-                   DEFAULT_HEIGHT);
-    m_stage = std::make_unique<Stage>(width, height);
-    m_stage->setScheduler(m_scheduler.get());
+    int height = positiveOr(options.height.value_or(m_settings.getInt(
+                                "window.height", DEFAULT_HEIGHT, 1, MAX_WINDOW_SIDE)),
+                            DEFAULT_HEIGHT);
 
     // Touches are handled as touches; SDL must not also send them as mouse events.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -50,23 +58,47 @@ Runtime::Runtime(RuntimeOptions options)
 
     int screenW = width, screenH = height;
     if (!options.headless) {
-        m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                    SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_RESIZABLE);
+        SDL_DisplayMode desktop;
+        if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+            auto [w, h] = fitWindow(width, height, desktop.w, desktop.h);
+            if (w != width || h != height)
+                Log::warning("window " + std::to_string(width) + "x" + std::to_string(height) +
+                             " does not fit the desktop; opening " + std::to_string(w) + "x" +
+                             std::to_string(h));
+            width = w;
+            height = h;
+        }
+        const std::string& title = options.title.empty() ? options.app.title : options.title;
+        m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    width, height, SDL_WINDOW_RESIZABLE);
         if (!m_window) {
             std::string error = SDL_GetError();
             SDL_QuitSubSystem(m_sdlSystems);
             throw std::runtime_error("cannot open the window: " + error);
         }
-        m_renderer = Renderer::forWindow(m_window);
+        // Software unless the settings ask otherwise: for a window of this size it costs less
+        // than GL on a CPU rasteriser, and it can send the screen only what changed.
+        std::string kind = m_settings.getString("renderer", "software");
+        m_renderer =
+            Renderer::forWindow(m_window, kind == "accelerated" ? Renderer::Kind::Accelerated
+                                                                : Renderer::Kind::Software);
+        m_textures.setMaxSide(PictureLimits::sideFor(m_renderer->maxTextureSide()));
         // The game lays itself out once for this size; a resized window scales the picture.
         m_renderer->setLogicalSize(width, height);
+        // Making a GL renderer recreates the window, so SDL reports it hidden and shown again
+        // before it ever appears. Taken as a trip to the background, that hide would pause all
+        // sound behind the resume-on-touch gate from the first frame on.
+        SDL_PumpEvents();
+        SDL_FlushEvent(SDL_WINDOWEVENT);
         SDL_DisplayMode mode;
         if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
             screenW = mode.w;
             screenH = mode.h;
         }
     }
-    m_systemInfo = SystemInfo::detect(m_settings, screenW, screenH);
+    m_stage = std::make_unique<Stage>(width, height);
+    m_stage->setScheduler(m_scheduler.get());
+    m_systemInfo = SystemInfo::detect(m_settings, screenW, screenH, options.app);
 
     m_tickerListener = m_scheduler->ticker().addEventListener(
         Event::ENTER_FRAME, [this](Event&) { m_stage->dispatchEvent(Event(Event::ENTER_FRAME)); });
@@ -131,7 +163,9 @@ int Runtime::run() {
         double wait = m_active ? untilFrame : 100.0;
         if (untilDue >= 0)
             wait = std::min(wait, double(untilDue));
-        if (m_scheduler->hasPendingWork() || !m_turnTasks.empty())
+        // Turn tasks (network polling) run each frame, or every 100 ms while inactive: polling
+        // them every millisecond kept the process awake for nothing.
+        if (m_scheduler->hasPendingWork())
             wait = std::min(wait, 1.0);
         if (wait >= 1)
             SDL_WaitEventTimeout(nullptr, int(wait));
@@ -182,11 +216,17 @@ void Runtime::frame() {
         guarded("before render", m_beforeRender);
     if (m_renderer) {
         guarded("render", [this] {
-            m_renderer->renderFrame(*m_stage, 0xFF000000 | m_stage->color());
-            m_renderer->present();
+            if (m_renderer->renderFrame(*m_stage, 0xFF000000 | m_stage->color())) {
+                m_renderer->present();
+                ++m_framesPresented;
+            }
         });
     }
     ++m_framesDrawn;
+    // Pictures are released with the screens that showed them: once a second the cache lets go
+    // of those that nothing holds any more.
+    if (m_framesDrawn % PURGE_FRAMES == 0)
+        m_textures.purge();
     // The next frame is the first one still to come: a stall skips frames, never bursts them.
     auto passed = std::uint64_t(
         std::max(0.0, std::floor((double(now) - m_frameOrigin) / Scheduler::FRAME_MS)));
@@ -297,7 +337,14 @@ void Runtime::handleWindow(const SDL_WindowEvent& w) {
         setActive(true);
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+        if (m_renderer)
+            m_renderer->invalidate();
         dispatchEvent(Event(Event::RESIZE));
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+        // The screen may have lost the window's picture.
+        if (m_renderer)
+            m_renderer->invalidate();
         break;
     case SDL_WINDOWEVENT_CLOSE:
         quit(0);

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 struct SDL_Window;
 
@@ -35,22 +36,27 @@ struct RuntimeOptions {
     /// The clock to run on (a ManualClock in tests); the runtime keeps its own SystemClock
     /// when null. Must outlive the runtime.
     IClock* clock = nullptr;
+    /// Given by the program's main(); the folders, environment prefix, version and window title
+    /// come from here unless `paths` says otherwise.
+    AppIdentity app;
     std::optional<Paths> paths;
     std::optional<Settings> settings;
     /// Over the settings (command line): the logical size and the density class.
     std::optional<int> width;
     std::optional<int> height;
     std::optional<int> dpi;
-    std::string title = "Gorvix";
+    /// The window title; the application's title when empty.
+    std::string title;
 };
 
 /// The application's runtime: owns the clock, the scheduler, the stage, the settings, the
 /// window and its renderer, and runs the main loop. Each loop turn reads SDL events (input,
 /// window, quit), runs the scheduler's due work, and when a display frame is due (60 per
 /// second, paced by the clock, not by vsync) runs the frame, the before-render hook and the
-/// drawing. An exception from any handler is logged and the loop goes on.
-/// Sends "activate" and "deactivate" (the window restored/shown or minimised/hidden, the app
-/// brought to the fore or sent to the background) and "resize" on itself.
+/// drawing, which repaints and presents only what changed (the "renderer" setting picks
+/// "software", the default, or "accelerated"). An exception from any handler is logged and the loop
+/// goes on. Sends "activate" and "deactivate" (the window restored/shown or minimised/hidden, the
+/// app brought to the fore or sent to the background) and "resize" on itself.
 class Runtime : public EventDispatcher {
 public:
     explicit Runtime(RuntimeOptions options = {});
@@ -62,7 +68,8 @@ public:
     Settings& settings() { return m_settings; }
     const Paths& paths() const { return m_paths; }
     const SystemInfo& systemInfo() const { return m_systemInfo; }
-    /// Pictures decoded once, by path under the assets folder.
+    /// Pictures decoded once, by path under the assets folder, and let go (within a second)
+    /// once nothing holds them.
     TextureCache& textures() { return m_textures; }
     /// Null when headless.
     Renderer* renderer() const { return m_renderer.get(); }
@@ -84,6 +91,8 @@ public:
     void quit(int exitCode = 0);
     bool quitRequested() const { return m_quit; }
     std::uint64_t framesDrawn() const { return m_framesDrawn; }
+    /// Frames that changed the picture and were shown; a still screen adds none.
+    std::uint64_t framesPresented() const { return m_framesPresented; }
 
     /// Runs after each frame's "enterFrame" and before drawing (the UI layer's validation).
     void setBeforeRender(std::function<void()> hook) { m_beforeRender = std::move(hook); }
@@ -103,6 +112,13 @@ public:
 
     static constexpr int DEFAULT_WIDTH = 960;
     static constexpr int DEFAULT_HEIGHT = 576;
+    /// Frames between two purges of the picture cache.
+    static constexpr int PURGE_FRAMES = 60;
+    /// Above this no renderer makes a texture; a larger setting keeps the default.
+    static constexpr int MAX_WINDOW_SIDE = 16384;
+    /// The window size shrunk, keeping its shape, to fit a desktop (unknown when 0).
+    static std::pair<int, int> fitWindow(int width, int height, int desktopWidth,
+                                         int desktopHeight);
 
 private:
     void setActive(bool active);
@@ -135,6 +151,7 @@ private:
     double m_frameOrigin = 0;
     std::uint64_t m_nextFrame = 0;
     std::uint64_t m_framesDrawn = 0;
+    std::uint64_t m_framesPresented = 0;
     std::function<void()> m_beforeRender;
     std::function<void()> m_backAction;
     bool m_backPressPrevented = false;

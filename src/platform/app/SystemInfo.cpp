@@ -15,23 +15,40 @@ std::string lookup(const SystemInfo::EnvLookup& env, const char* name) {
     return v ? std::string(v) : std::string();
 }
 
+/// The application's variable <prefix><suffix>; an application without a prefix reads none.
+struct AppEnv {
+    const SystemInfo::EnvLookup& lookup;
+    const std::string& prefix;
+    std::string operator()(const char* suffix) const {
+        return prefix.empty() ? std::string()
+                              : ::platform::lookup(lookup, (prefix + suffix).c_str());
+    }
+};
+
 /// The environment's text, else the setting's, else the detected value.
-std::string pick(const SystemInfo::EnvLookup& env, const char* envName, const Settings& settings,
-                 const char* key, const std::string& detected) {
-    if (std::string e = lookup(env, envName); !e.empty())
+std::string pick(const AppEnv& env, const char* envName, const Settings& settings, const char* key,
+                 const std::string& detected) {
+    if (std::string e = env(envName); !e.empty())
         return e;
     if (settings.has(key)) {
         const auto* v = settings.find(key);
         if (v->is_string())
             return v->get<std::string>();
-        if (v->is_number())
+        if (v->is_number_integer())
             return std::to_string(v->get<long long>());
+        // A fraction or a huge number is checked before the cast; out of range keeps the
+        // detected value.
+        if (v->is_number_float()) {
+            double d = v->get<double>();
+            if (d > -1e15 && d < 1e15)
+                return std::to_string(static_cast<long long>(d));
+        }
     }
     return detected;
 }
 
-int pickInt(const SystemInfo::EnvLookup& env, const char* envName, const Settings& settings,
-            const char* key, int detected) {
+int pickInt(const AppEnv& env, const char* envName, const Settings& settings, const char* key,
+            int detected) {
     std::string text = pick(env, envName, settings, key, std::to_string(detected));
     try {
         return std::stoi(text);
@@ -72,22 +89,20 @@ std::string SystemInfo::languageFromLocale(const std::string& locale) {
 }
 
 SystemInfo SystemInfo::detect(const Settings& settings, int detectedWidth, int detectedHeight,
-                              const EnvLookup& env) {
+                              const AppIdentity& app, const EnvLookup& lookupEnv) {
     SystemInfo info;
-    info.os = pick(env, "GORVIX_OS", settings, "system.os", kernelVersionText());
-    std::string locale = lookup(env, "LC_ALL");
+    AppEnv env{lookupEnv, app.envPrefix};
+    info.os = pick(env, "OS", settings, "system.os", kernelVersionText());
+    std::string locale = lookup(lookupEnv, "LC_ALL");
     if (locale.empty())
-        locale = lookup(env, "LANG");
-    info.language =
-        pick(env, "GORVIX_LANGUAGE", settings, "system.language", languageFromLocale(locale));
-    info.screenWidth =
-        pickInt(env, "GORVIX_SCREEN_WIDTH", settings, "system.screenWidth", detectedWidth);
+        locale = lookup(lookupEnv, "LANG");
+    info.language = pick(env, "LANGUAGE", settings, "system.language", languageFromLocale(locale));
+    info.screenWidth = pickInt(env, "SCREEN_WIDTH", settings, "system.screenWidth", detectedWidth);
     info.screenHeight =
-        pickInt(env, "GORVIX_SCREEN_HEIGHT", settings, "system.screenHeight", detectedHeight);
-    info.dpi = densityClass(pickInt(env, "GORVIX_DPI", settings, "dpi", 160));
-    info.appId = pick(env, "GORVIX_APP_ID", settings, "system.appId", "gorvix");
-    info.appVersion =
-        pick(env, "GORVIX_APP_VERSION", settings, "system.appVersion", GORVIX_VERSION);
+        pickInt(env, "SCREEN_HEIGHT", settings, "system.screenHeight", detectedHeight);
+    info.dpi = densityClass(pickInt(env, "DPI", settings, "dpi", 160));
+    info.appId = pick(env, "APP_ID", settings, "system.appId", app.name);
+    info.appVersion = pick(env, "APP_VERSION", settings, "system.appVersion", app.version);
     return info;
 }
 

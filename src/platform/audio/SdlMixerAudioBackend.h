@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/audio/AudioCapture.h"
 #include "platform/audio/IAudioBackend.h"
 #include "platform/audio/PlayTiming.h"
 #include "platform/core/EventDispatcher.h"
 
 #include <atomic>
 #include <filesystem>
+#include <list>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -17,9 +19,14 @@ namespace platform {
 
 class IClock;
 class Scheduler;
+class VorbisData;
 
-/// The audio backend on SDL2_mixer. Sounds are decoded chunks, one per asset; music is played as
-/// chunks too, since the mixer's music stream allows one track only.
+/// The audio backend on SDL2_mixer. Short sounds are decoded chunks, one per asset. Long ones
+/// (music and ambience loops, STREAM_FROM_MS and more) stay compressed in memory and each play
+/// decodes them as the mixer asks, on a mixer channel like any chunk: the mixer's own music
+/// stream allows one track only, and two loops can sound at once. A sound is decoded or read on
+/// its first load and freed when the last play and holder let go of it; only the most recently
+/// used decoded sounds, up to RECENT_BYTES, are kept for a next play.
 ///
 /// Completions: the mixer's finished callback runs on the audio thread, where no mixer call is
 /// allowed, so it only pushes {channel, serial} onto a locked queue; poll() (on the main loop,
@@ -32,10 +39,16 @@ class Scheduler;
 /// a time, because the mixer and its callback are process-wide.
 class SdlMixerAudioBackend final : public IAudioBackend {
 public:
+    static constexpr double STREAM_FROM_MS = 5000;
+    static constexpr std::size_t RECENT_BYTES = 2 * 1024 * 1024;
+
     struct Options {
         int channels = MIN_CHANNELS;
         int frequency = 44100;
         int chunkSize = 1024;
+        /// Mixes on the clock instead of at the sound card's pace and keeps what it sends out
+        /// (see AudioCapture); for listening to a run in tests.
+        bool capture = false;
     };
 
     /// Polls itself on every frame of `scheduler` and reads positions from its clock.
@@ -55,18 +68,28 @@ public:
     /// False when no audio output, not even the dummy one, could be opened.
     bool isOpen() const { return m_open; }
     int channelCount() const { return static_cast<int>(m_slots.size()); }
+    /// What reached the sound card so far; only when made with Options::capture.
+    AudioCapture* capture() const { return m_capture.get(); }
 
 private:
     struct Slot;
+    struct Stream;
     struct Finished {
         int index;
         std::uint64_t serial;
     };
 
     bool openDevice(const Options& options);
+    bool openCapture(const Options& options);
+    bool querySpec();
     Slot* liveSlot(ChannelHandle channel);
     const Slot* liveSlot(ChannelHandle channel) const;
     void release(int index);
+    SoundPtr streamed(const std::string& asset, const std::shared_ptr<const VorbisData>& data);
+    std::optional<ChannelHandle> playStreamed(int index, Slot& slot, const SoundPtr& sound,
+                                              const VorbisData& data, double startMs, int loops,
+                                              double volume);
+    void keepRecent(const SoundPtr& sound);
     static void onChannelFinished(int channel);
 
     IClock& m_clock;
@@ -74,7 +97,14 @@ private:
     bool m_open = false;
     int m_frequency = 0;
     int m_frameBytes = 0;
-    std::map<std::string, SoundPtr> m_sounds;
+    int m_deviceId = 0;
+    /// Every sound some play or holder still has; the cache alone keeps none alive.
+    std::map<std::string, std::weak_ptr<const Sound>> m_sounds;
+    /// Recently used decoded sounds, kept for their next play within RECENT_BYTES.
+    std::list<SoundPtr> m_recent;
+    int m_outChannels = 0;
+    /// Silence that streamed plays loop on their channels.
+    std::vector<std::uint8_t> m_carrier;
     std::vector<std::unique_ptr<Slot>> m_slots;
     /// What the audio thread may read: the serial of the play on each channel, 0 when none.
     std::unique_ptr<std::atomic<std::uint64_t>[]> m_liveSerials;
@@ -82,6 +112,8 @@ private:
     std::mutex m_finishedMutex;
     std::vector<Finished> m_finished;
     ScopedListener m_framePoll;
+    std::unique_ptr<AudioCapture> m_capture;
+    ScopedListener m_framePull;
 
     static std::atomic<SdlMixerAudioBackend*> s_instance;
 };

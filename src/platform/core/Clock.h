@@ -11,6 +11,9 @@ public:
     virtual ~IClock() = default;
     virtual std::int64_t nowMs() const = 0;
     virtual std::int64_t epochMs() const = 0;
+    /// `nowMs` with its fraction: what time-based motion reads, so that two frames never look
+    /// the same length to the game only because whole milliseconds were cut off.
+    virtual double exactMs() const { return static_cast<double>(nowMs()); }
 };
 
 /// Real time: milliseconds since the clock was made, and the system's calendar time.
@@ -19,6 +22,7 @@ public:
     SystemClock();
     std::int64_t nowMs() const override;
     std::int64_t epochMs() const override;
+    double exactMs() const override;
 
 private:
     std::int64_t m_startNs;
@@ -34,6 +38,7 @@ public:
     std::int64_t nowMs() const override { return static_cast<std::int64_t>(m_nowMs + 1e-9); }
     std::int64_t epochMs() const override { return m_epochStartMs + nowMs(); }
     double exactNowMs() const { return m_nowMs; }
+    double exactMs() const override { return m_nowMs; }
 
     void advance(double ms) { m_nowMs += ms; }
     void set(double ms) { m_nowMs = ms; }

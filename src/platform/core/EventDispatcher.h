@@ -14,8 +14,10 @@ namespace platform {
 using ListenerId = std::uint64_t;
 
 /// Listeners by event type, higher priority first and equal priorities in the order they were
-/// added. The list is captured when a dispatch starts: a listener added during the dispatch waits
-/// for the next one, and a listener removed during it is not called any more.
+/// added. A listener added during a dispatch waits for the next one, and a listener removed
+/// during it is not called any more. Dispatches are counted rather than copied: adds made while
+/// one runs (nested ones included) are queued, removals mark the entry dead, and both are settled
+/// when the outermost dispatch ends, so a dispatch allocates nothing.
 /// Events marked as bubbling continue to bubbleParent() after the target's own listeners.
 class EventDispatcher {
 public:
@@ -54,11 +56,25 @@ private:
         Listener listener;
         bool alive = true;
     };
-    using EntryList = std::vector<std::shared_ptr<Entry>>;
+    using EntryList = std::vector<Entry>;
+    using ListenerMap = std::map<std::string, EntryList, std::less<>>;
+    struct PendingEntry {
+        std::string type;
+        Entry entry;
+    };
+    /// One running dispatch on this dispatcher, on the stack; nested ones link outwards.
+    struct Dispatch;
 
+    void insert(const std::string& type, Entry entry);
     void callListeners(Event& event);
+    /// Applies the adds and removals queued while dispatches ran.
+    void settle();
+    bool dispatching() const { return m_innermost != nullptr; }
 
-    std::map<std::string, EntryList, std::less<>> m_listeners;
+    ListenerMap m_listeners;
+    std::vector<PendingEntry> m_pending;
+    Dispatch* m_innermost = nullptr;
+    bool m_hasDead = false;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     static ListenerId s_nextId;
 };

@@ -7,6 +7,7 @@ namespace platform {
 Log::Sink Log::s_sink;
 bool Log::s_custom = false;
 Log::Level Log::s_minimum = Log::Level::Debug;
+std::string Log::s_name = "app";
 
 namespace {
 const char* levelName(Log::Level level) {
@@ -32,7 +33,7 @@ void Log::write(Level level, const std::string& message) {
             s_sink(level, message);
         return;
     }
-    std::fprintf(stderr, "[gorvix %s] %s\n", levelName(level), message.c_str());
+    std::fprintf(stderr, "[%s %s] %s\n", s_name.c_str(), levelName(level), message.c_str());
 }
 
 void Log::setSink(Sink sink) {
@@ -44,6 +45,10 @@ void Log::reset() {
     s_sink = nullptr;
     s_custom = false;
     s_minimum = Level::Debug;
+}
+
+void Log::setName(std::string name) {
+    s_name = std::move(name);
 }
 
 void Log::setMinimumLevel(Level level) {

@@ -23,11 +23,14 @@ public:
     /// Back to standard error.
     static void reset();
     static void setMinimumLevel(Level level);
+    /// The application's name at the head of each line on standard error.
+    static void setName(std::string name);
 
 private:
     static Sink s_sink;
     static bool s_custom;
     static Level s_minimum;
+    static std::string s_name;
 };
 
 } // namespace platform

@@ -22,13 +22,39 @@ void Scheduler::callLater(Task task) {
 
 Scheduler::TaskId Scheduler::setTimeout(double delayMs, Task task) {
     TaskId id = m_nextTaskId++;
-    m_timeouts.emplace(
-        id, Timeout{static_cast<double>(now()) + std::max(0.0, delayMs), std::move(task)});
+    m_timeouts.emplace(id, Timeout{static_cast<double>(now()) + std::max(0.0, delayMs),
+                                   std::move(task), std::nullopt});
     return id;
 }
 
 bool Scheduler::cancel(TaskId id) {
     return m_timeouts.erase(id) > 0;
+}
+
+Scheduler::Task Scheduler::owned(Owner owner, Task task) {
+    return [owner = std::move(owner), task = std::move(task)] {
+        if (!owner.expired())
+            task();
+    };
+}
+
+void Scheduler::post(Owner owner, Task task) {
+    post(owned(std::move(owner), std::move(task)));
+}
+
+void Scheduler::callLater(Owner owner, Task task) {
+    callLater(owned(std::move(owner), std::move(task)));
+}
+
+Scheduler::TaskId Scheduler::setTimeout(Owner owner, double delayMs, Task task) {
+    TaskId id = setTimeout(delayMs, std::move(task));
+    m_timeouts.at(id).owner = std::move(owner);
+    return id;
+}
+
+void Scheduler::dropOrphans() {
+    // Dropped delays must not keep what their work holds alive, nor wake the loop.
+    std::erase_if(m_timeouts, [](const auto& entry) { return entry.second.dropped(); });
 }
 
 void Scheduler::addTimer(Timer* timer) {
@@ -57,6 +83,7 @@ void Scheduler::runDue() {
         task();
     }
 
+    dropOrphans();
     double t = static_cast<double>(now());
     TaskId lastId = m_nextTaskId;
     for (;;) {
@@ -68,9 +95,11 @@ void Scheduler::runDue() {
         }
         if (due == m_timeouts.end())
             break;
+        bool dropped = due->second.dropped();
         Task task = std::move(due->second.task);
         m_timeouts.erase(due);
-        task();
+        if (!dropped)
+            task();
     }
 
     // A timer destroyed or stopped by another's listener is skipped; one started there waits.
@@ -83,10 +112,14 @@ void Scheduler::runDue() {
 
 void Scheduler::frame() {
     ++m_frameCount;
-    std::deque<Task> tasks;
-    tasks.swap(m_callLater);
-    for (auto& task : tasks)
-        task();
+    // Most frames have no call-later work, and an empty local queue would still cost an
+    // allocation each frame.
+    if (!m_callLater.empty()) {
+        std::deque<Task> tasks;
+        tasks.swap(m_callLater);
+        for (auto& task : tasks)
+            task();
+    }
     Event enterFrame(Event::ENTER_FRAME);
     m_ticker.dispatchEvent(enterFrame);
 }
@@ -94,7 +127,8 @@ void Scheduler::frame() {
 std::int64_t Scheduler::msUntilNextDue() const {
     double best = std::numeric_limits<double>::infinity();
     for (const auto& [id, timeout] : m_timeouts)
-        best = std::min(best, timeout.due);
+        if (!timeout.dropped())
+            best = std::min(best, timeout.due);
     for (const auto& slot : m_timers)
         if (slot->timer && slot->timer->m_running)
             best = std::min(best, slot->timer->m_due);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -22,6 +23,9 @@ class Scheduler {
 public:
     using Task = std::function<void()>;
     using TaskId = std::uint64_t;
+    /// The life token of whoever the work belongs to (EventDispatcher::lifeToken()): once it
+    /// has expired the work is dropped instead of run.
+    using Owner = std::weak_ptr<const bool>;
 
     static constexpr int FRAME_RATE = 60;
     static constexpr double FRAME_MS = 1000.0 / FRAME_RATE;
@@ -41,6 +45,10 @@ public:
     /// Runs once, `delayMs` from now; cancel() before that stops it.
     TaskId setTimeout(double delayMs, Task task);
     bool cancel(TaskId id);
+    /// The same, for work that belongs to `owner` and goes with it.
+    void post(Owner owner, Task task);
+    void callLater(Owner owner, Task task);
+    TaskId setTimeout(Owner owner, double delayMs, Task task);
 
     /// Loop turn: posted work first, then due delays and timers.
     void runDue();
@@ -63,7 +71,11 @@ private:
     struct Timeout {
         double due;
         Task task;
+        std::optional<Owner> owner;
+        bool dropped() const { return owner && owner->expired(); }
     };
+    static Task owned(Owner owner, Task task);
+    void dropOrphans();
     void addTimer(Timer* timer);
     void removeTimer(Timer* timer);
 

@@ -1,9 +1,13 @@
 #include "platform/core/Settings.h"
 
+#include "platform/core/JsonInput.h"
 #include "platform/core/Log.h"
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
+#include <system_error>
 
 namespace platform {
 
@@ -31,10 +35,15 @@ void mergeInto(nlohmann::json& base, const nlohmann::json& overlay) {
 }
 
 bool readJsonFile(const std::filesystem::path& file, nlohmann::json& out) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        Log::error("settings file " + file.string() + " is a folder, not a file; ignored");
+        return false;
+    }
     std::ifstream in(file);
     if (!in)
         return false;
-    out = nlohmann::json::parse(in, nullptr, false);
+    out = JsonInput::parse(in);
     if (out.is_discarded() || !out.is_object()) {
         Log::warning("settings file " + file.string() + " is not a JSON object; ignored");
         return false;
@@ -77,8 +86,21 @@ std::string Settings::getString(const std::string& key, const std::string& fallb
 }
 
 int Settings::getInt(const std::string& key, int fallback) const {
+    return getInt(key, fallback, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+}
+
+int Settings::getInt(const std::string& key, int fallback, int lo, int hi) const {
     const auto* v = find(key);
-    return v && v->is_number() ? static_cast<int>(v->get<double>()) : fallback;
+    if (!v || !v->is_number())
+        return fallback;
+    // Checked as a double before converting: a huge or fractional text must not reach the cast.
+    double d = v->get<double>();
+    if (!(d >= lo && d <= hi)) {
+        Log::warning("setting " + key + " = " + v->dump() + " is outside " + std::to_string(lo) +
+                     ".." + std::to_string(hi) + "; using " + std::to_string(fallback));
+        return fallback;
+    }
+    return static_cast<int>(d);
 }
 
 double Settings::getNumber(const std::string& key, double fallback) const {

@@ -130,7 +130,10 @@ DisplayObject* DisplayObjectContainer::getChildByName(std::string_view name) con
 }
 
 int DisplayObjectContainer::getChildIndex(const DisplayObject* child) const {
-    for (int i = 0; i < numChildren(); ++i)
+    if (!child || child->parent() != this)
+        return -1;
+    // From the top: the newest child is the one most often taken off again.
+    for (int i = numChildren() - 1; i >= 0; --i)
         if (m_children[i].get() == child)
             return i;
     return -1;

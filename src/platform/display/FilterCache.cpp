@@ -1,7 +1,5 @@
 #include "platform/display/FilterCache.h"
 
-#include <SDL.h>
-
 #include <cmath>
 
 namespace platform {
@@ -19,9 +17,14 @@ const Texture* DisplayObject::FilterCache::update(const DisplayObject& node) {
         renderer = Renderer::forSurface(picture->surface());
     }
     bounds = {b.x, b.y, double(w), double(h)};
-    SDL_FillRect(picture->surface(), nullptr, 0);
-    renderer->drawTree(node, Matrix::translation(-b.x, -b.y), {}, false);
-    picture->applyColorMatrix(*node.colorMatrixFilter());
+    // Filtered again only when the content changed: a still picture keeps its version, so the
+    // frame that shows it has nothing to repaint.
+    if (filteredWith != *node.colorMatrixFilter())
+        renderer->invalidate();
+    if (renderer->redrawTree(node, Matrix::translation(-b.x, -b.y))) {
+        picture->applyColorMatrix(*node.colorMatrixFilter());
+        filteredWith = *node.colorMatrixFilter();
+    }
     return picture.get();
 }
 

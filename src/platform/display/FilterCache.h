@@ -14,6 +14,7 @@ struct DisplayObject::FilterCache {
     std::shared_ptr<Texture> picture;
     std::unique_ptr<Renderer> renderer;
     Rect bounds;
+    DisplayObject::ColorMatrix filteredWith{};
 
     /// The object's picture (its own placement left out), filtered, covering `bounds`.
     const Texture* update(const DisplayObject& node);

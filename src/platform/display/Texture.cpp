@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 namespace platform {
@@ -17,6 +19,8 @@ struct Texture::Upload {
     SDL_Renderer* renderer;
     SDL_Texture* texture;
     std::uint64_t version;
+    /// The picture's own pixels are this texture's memory (see sdlTexture()).
+    bool shared = false;
 };
 
 namespace {
@@ -49,6 +53,30 @@ SDL_Surface* newSurface(int w, int h) {
 
 Texture::Texture(SDL_Surface* surface) : m_surface(surface) {}
 
+std::uint64_t Texture::nextVersion() {
+    // One thread draws; a plain counter is enough.
+    static std::uint64_t s_counter = 0;
+    return ++s_counter;
+}
+
+bool Texture::isOpaque() const {
+    if (!m_surface)
+        return false;
+    if (m_opaqueChecked != m_version) {
+        m_opaqueChecked = m_version;
+        m_opaque = true;
+        for (int y = 0; y < m_surface->h && m_opaque; ++y) {
+            const std::uint32_t* p = row(m_surface, y);
+            for (int x = 0; x < m_surface->w; ++x)
+                if ((p[x] >> 24) != 0xFF) {
+                    m_opaque = false;
+                    break;
+                }
+        }
+    }
+    return m_opaque;
+}
+
 Texture::~Texture() {
     dispose();
 }
@@ -74,8 +102,17 @@ std::shared_ptr<Texture> Texture::fromSurface(SDL_Surface* surface) {
     return std::shared_ptr<Texture>(new Texture(s));
 }
 
-std::shared_ptr<Texture> Texture::load(const std::filesystem::path& file) {
-    SDL_Surface* s = IMG_Load(file.string().c_str());
+std::shared_ptr<Texture> Texture::load(const std::filesystem::path& file, std::int64_t maxSide) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Log::warning("cannot read picture " + file.string());
+        return nullptr;
+    }
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!PictureLimits::check(bytes, file.string(), maxSide))
+        return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
     if (!s) {
         Log::warning("cannot read picture " + file.string() + ": " + IMG_GetError());
         return nullptr;
@@ -103,7 +140,7 @@ void Texture::dispose() {
     if (m_surface)
         SDL_FreeSurface(m_surface);
     m_surface = nullptr;
-    ++m_version;
+    markDirty();
 }
 
 std::uint32_t Texture::getPixel(int x, int y) const {
@@ -240,8 +277,10 @@ SDL_Texture* Texture::sdlTexture(Renderer& renderer) const {
     auto it = std::find_if(m_uploads.begin(), m_uploads.end(),
                            [&](const Upload& u) { return u.renderer == renderer.sdl(); });
     if (it == m_uploads.end()) {
-        SDL_Texture* t = SDL_CreateTexture(renderer.sdl(), FORMAT, SDL_TEXTUREACCESS_STATIC,
-                                           m_surface->w, m_surface->h);
+        bool share = renderer.sharesPixels() && !m_shared;
+        SDL_Texture* t = SDL_CreateTexture(
+            renderer.sdl(), FORMAT, share ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+            m_surface->w, m_surface->h);
         if (!t) {
             Log::warning(std::string("cannot upload a picture: ") + SDL_GetError());
             return nullptr;
@@ -249,12 +288,53 @@ SDL_Texture* Texture::sdlTexture(Renderer& renderer) const {
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         m_uploads.push_back({renderer.lifeToken(), renderer.sdl(), t, 0});
         it = m_uploads.end() - 1;
+        if (share && moveInto(t)) {
+            it->shared = true;
+            it->version = m_version;
+            renderer.holdPixelsOf(std::const_pointer_cast<Texture>(shared_from_this()));
+        }
     }
-    if (it->version != m_version) {
+    // Shared pixels are up to date by nature.
+    if (it->version != m_version && !it->shared) {
         SDL_UpdateTexture(it->texture, nullptr, m_surface->pixels, m_surface->pitch);
         it->version = m_version;
     }
     return it->texture;
+}
+
+bool Texture::moveInto(SDL_Texture* texture) const {
+    // A software renderer keeps a texture as plain memory that a lock hands out (and an
+    // unlock leaves in place): the picture moves there, so it is held once instead of twice.
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0)
+        return false;
+    SDL_Surface* view =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, m_surface->w, m_surface->h, 32, pitch, FORMAT);
+    if (view)
+        for (int y = 0; y < m_surface->h; ++y)
+            std::copy_n(row(m_surface, y), m_surface->w, row(view, y));
+    SDL_UnlockTexture(texture);
+    if (!view)
+        return false;
+    SDL_SetSurfaceRLE(view, 0);
+    SDL_SetSurfaceBlendMode(view, SDL_BLENDMODE_BLEND);
+    SDL_FreeSurface(m_surface);
+    m_surface = view;
+    m_shared = true;
+    return true;
+}
+
+void Texture::takePixelsBack() const {
+    if (!m_shared || !m_surface)
+        return;
+    SDL_Surface* own = newSurface(m_surface->w, m_surface->h);
+    for (int y = 0; y < m_surface->h; ++y)
+        std::copy_n(row(m_surface, y), m_surface->w, row(own, y));
+    SDL_FreeSurface(m_surface);
+    m_surface = own;
+    m_shared = false;
+    std::erase_if(m_uploads, [](const Upload& u) { return u.shared; });
 }
 
 const Texture& Texture::transformedCopy(const ColorTransform& transform) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/display/PictureLimits.h"
+
 #include "platform/display/ColorTransform.h"
 #include "platform/display/Geometry.h"
 #include "platform/display/Matrix.h"
@@ -22,10 +24,11 @@ class Renderer;
 
 /// A picture in memory: an SDL surface in 0xAARRGGBB pixels that stays on the CPU, so pixels can
 /// be read and changed in place (tints, colour transforms, colour matrices, copies), plus one GPU
-/// copy per renderer, uploaded lazily and again after each change. Shared by reference
-/// (std::shared_ptr): every bitmap that shows an atlas sees the same pixels. Works without any
-/// renderer, which is what headless tests use.
-class Texture {
+/// copy per renderer, uploaded lazily and again after each change. The window's software
+/// renderer holds no copy: the pixels move into its memory and stay readable there. Shared by
+/// reference (std::shared_ptr): every bitmap that shows an atlas sees the same pixels. Works
+/// without any renderer, which is what headless tests use.
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     /// A new picture filled with `fillArgb`.
     static std::shared_ptr<Texture> create(int width, int height, std::uint32_t fillArgb = 0);
@@ -33,7 +36,10 @@ public:
     /// null.
     static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface);
     /// Decodes a PNG or JPEG file; null (and a logged warning) when it cannot be read.
-    static std::shared_ptr<Texture> load(const std::filesystem::path& file);
+    /// Null (logged, naming the file) when the file cannot be read or decoded, or when its header
+    /// claims more than `maxSide` pixels on a side (see PictureLimits).
+    static std::shared_ptr<Texture> load(const std::filesystem::path& file,
+                                         std::int64_t maxSide = PictureLimits::MAX_SIDE);
 
     ~Texture();
     Texture(const Texture&) = delete;
@@ -78,12 +84,20 @@ public:
     bool savePNG(const std::filesystem::path& file) const;
 
     /// Call after changing the surface directly; the next draw re-uploads.
-    void markDirty() { ++m_version; }
+    void markDirty() { m_version = nextVersion(); }
+    /// Changes with every change of the pixels, and is never shared by two pictures (not even
+    /// one freed and one made later at the same address), so it names what a draw showed.
     std::uint64_t version() const { return m_version; }
+    /// Whether every pixel has full alpha, so the picture can be copied without blending;
+    /// worked out once per version.
+    bool isOpaque() const;
     /// The CPU pixels (format SDL_PIXELFORMAT_ARGB8888); null once disposed.
     SDL_Surface* surface() const { return m_surface; }
     /// The GPU copy for this renderer, uploaded or refreshed as needed; null once disposed.
     SDL_Texture* sdlTexture(Renderer& renderer) const;
+    /// Called by a renderer that holds this picture's pixels (sharesPixels()) before it goes:
+    /// the picture gets a copy of its own again.
+    void takePixelsBack() const;
     /// This picture with `transform` baked into its pixels; cached until either changes.
     const Texture& transformedCopy(const ColorTransform& transform) const;
 
@@ -91,9 +105,17 @@ private:
     explicit Texture(SDL_Surface* surface);
     struct Upload;
     void releaseUploads() const;
+    /// Moves the pixels into a software renderer's texture; false when it cannot.
+    bool moveInto(SDL_Texture* texture) const;
 
-    SDL_Surface* m_surface;
-    std::uint64_t m_version = 1;
+    static std::uint64_t nextVersion();
+
+    /// Changes only where the pixels move into (and out of) a renderer's memory.
+    mutable SDL_Surface* m_surface;
+    mutable bool m_shared = false;
+    std::uint64_t m_version = nextVersion();
+    mutable std::uint64_t m_opaqueChecked = 0;
+    mutable bool m_opaque = false;
     mutable std::vector<Upload> m_uploads;
     mutable std::shared_ptr<Texture> m_transformed;
     mutable ColorTransform m_transformedBy;

@@ -2,6 +2,8 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
+#include "platform/core/Settings.h"
+#include "platform/display/PictureLimits.h"
 #include "platform/net/WebUrl.h"
 
 #include <SDL.h>
@@ -9,6 +11,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <stdexcept>
@@ -43,7 +46,17 @@ bool isSecurityFailure(int code) {
     }
 }
 
-std::shared_ptr<const Picture> decodePicture(const std::string& bytes) {
+// The address without its query, which may carry what is not for a log.
+std::string pictureName(CURL* easy) {
+    char* url = nullptr;
+    curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &url);
+    std::string name = url ? url : "downloaded picture";
+    return name.substr(0, name.find_first_of("?#"));
+}
+
+std::shared_ptr<const Picture> decodePicture(const std::string& bytes, const std::string& url) {
+    if (!PictureLimits::check(bytes, url))
+        return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw)
         return nullptr;
@@ -78,6 +91,7 @@ struct CurlHttpClient::Request {
     curl_slist* headers = nullptr;
     std::string response;
     std::int64_t maxBytes = -1;
+    bool overLimit = false;
     std::int64_t startedAt = 0;
     char error[CURL_ERROR_SIZE] = {};
 
@@ -91,12 +105,27 @@ struct CurlHttpClient::Request {
         auto* self = static_cast<Request*>(user);
         size_t bytes = size * count;
         if (self->maxBytes >= 0 &&
-            static_cast<std::int64_t>(self->response.size() + bytes) > self->maxBytes)
+            static_cast<std::int64_t>(self->response.size() + bytes) > self->maxBytes) {
+            self->overLimit = true;
             return 0; // libcurl ends the transfer with a write error
+        }
         self->response.append(data, bytes);
         return bytes;
     }
 };
+
+CurlHttpClient::Options CurlHttpClient::optionsFor(const Settings& settings, const EnvLookup& env) {
+    auto lookup = [&env](const char* name) -> std::string {
+        const char* value = env ? env(name) : std::getenv(name);
+        return value ? value : "";
+    };
+    Options options;
+    options.caFile = settings.getString("server.caFile");
+    if (options.caFile.empty())
+        options.caFile = lookup("SSL_CERT_FILE");
+    options.caPath = lookup("SSL_CERT_DIR");
+    return options;
+}
 
 CurlHttpClient::CurlHttpClient(Scheduler& scheduler) : CurlHttpClient(scheduler, Options{}) {}
 
@@ -136,6 +165,8 @@ CurlHttpClient::Request& CurlHttpClient::start(const std::string& url, bool pict
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!m_options.caFile.empty())
         curl_easy_setopt(easy, CURLOPT_CAINFO, m_options.caFile.c_str());
+    if (!m_options.caPath.empty())
+        curl_easy_setopt(easy, CURLOPT_CAPATH, m_options.caPath.c_str());
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, m_options.connectTimeoutMs);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, m_options.totalTimeoutMs);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
@@ -173,6 +204,10 @@ RequestId CurlHttpClient::post(const std::string& url, const std::string& body,
     curl_easy_setopt(request.easy, CURLOPT_POSTFIELDSIZE_LARGE,
                      static_cast<curl_off_t>(body.size()));
     curl_easy_setopt(request.easy, CURLOPT_COPYPOSTFIELDS, body.data());
+    request.maxBytes = m_options.maxAnswerBytes;
+    // Refused at once when the server announces more; the write callback counts the rest.
+    curl_easy_setopt(request.easy, CURLOPT_MAXFILESIZE_LARGE,
+                     static_cast<curl_off_t>(m_options.maxAnswerBytes));
     curl_multi_add_handle(multiOf(m_multi), request.easy);
     return request.id;
 }
@@ -223,7 +258,12 @@ void CurlHttpClient::finish(Request& request, int curlCode) {
     if (curlCode != CURLE_OK) {
         event = std::make_unique<HttpEvent>(
             isSecurityFailure(curlCode) ? HttpEvent::SECURITY_ERROR : HttpEvent::IO_ERROR, id);
-        event->message = request.error[0] ? request.error : curl_easy_strerror(CURLcode(curlCode));
+        if (request.overLimit || curlCode == CURLE_FILESIZE_EXCEEDED)
+            event->message =
+                "the answer is larger than " + std::to_string(request.maxBytes) + " bytes";
+        else
+            event->message =
+                request.error[0] ? request.error : curl_easy_strerror(CURLcode(curlCode));
     } else {
         long status = 0;
         curl_easy_getinfo(request.easy, CURLINFO_RESPONSE_CODE, &status);
@@ -235,7 +275,7 @@ void CurlHttpClient::finish(Request& request, int curlCode) {
             event = std::make_unique<HttpEvent>(HttpEvent::IO_ERROR, id);
             event->status = static_cast<int>(status);
             event->message = "picture answered with status " + std::to_string(status);
-        } else if (auto picture = decodePicture(request.response)) {
+        } else if (auto picture = decodePicture(request.response, pictureName(request.easy))) {
             event = std::make_unique<HttpEvent>(HttpEvent::COMPLETE, id);
             event->status = static_cast<int>(status);
             event->picture = std::move(picture);

@@ -4,6 +4,7 @@
 #include "platform/net/IHttpClient.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -14,6 +15,7 @@ namespace platform {
 
 class IClock;
 class Scheduler;
+class Settings;
 
 /// HTTP on libcurl's multi interface: nothing blocks, poll() (each display frame of the
 /// scheduler, or each loop turn) moves every transfer on. TLS peer and host verification are
@@ -27,9 +29,20 @@ public:
         long totalTimeoutMs = 60'000;
         /// Pictures larger than this are refused as an ioError.
         std::int64_t maxPictureBytes = 8 * 1024 * 1024;
+        /// Answers to a post larger than this end as an ioError while they stream in, so a
+        /// server cannot make the game hold an answer of any size.
+        std::int64_t maxAnswerBytes = 4 * 1024 * 1024;
         /// A CA bundle to trust instead of the system's (empty: the system's).
         std::string caFile;
+        /// A folder of hashed CA certificates to trust instead of the system's (empty: none).
+        std::string caPath;
     };
+
+    /// Where the authorities to trust come from: the setting "server.caFile" (a private
+    /// authority, e.g. a staging server's), else the standard SSL_CERT_FILE; SSL_CERT_DIR
+    /// names a folder. Verification stays on whatever they say.
+    using EnvLookup = std::function<const char*(const char*)>;
+    static Options optionsFor(const Settings& settings, const EnvLookup& env = {});
 
     explicit CurlHttpClient(Scheduler& scheduler);
     CurlHttpClient(Scheduler& scheduler, Options options);

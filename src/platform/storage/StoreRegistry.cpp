@@ -1,9 +1,11 @@
 #include "platform/storage/StoreRegistry.h"
 
+#include "platform/core/JsonInput.h"
 #include "platform/core/Log.h"
 
 #include <sqlite3.h>
 
+#include <limits>
 #include <system_error>
 
 namespace platform {
@@ -52,14 +54,113 @@ StoreRegistry::StoreRegistry(std::filesystem::path directory, std::string fileNa
         // Only a damaged file is moved aside; one we merely cannot open (permissions, a lock)
         // may be fine and must not be thrown away.
         closeDatabase();
+        bool complete = true;
+        std::vector<Row> rows = salvage(complete);
         moveAside();
         result = openDatabase();
+        if (result == Opened::Ok && !writeRows(rows))
+            complete = false;
+        Log::warning("store database: " + std::to_string(rows.size()) + " values kept from the " +
+                     "damaged file" + (complete ? "" : "; the rest could not be read"));
+        if (!complete)
+            m_health = Health::PartlyLost;
     }
     if (result != Opened::Ok) {
         closeDatabase();
+        m_health = Health::Unsaved;
         Log::error("store database " + m_file.string() +
                    " cannot be opened; progress is kept in memory only");
     }
+}
+
+std::vector<StoreRegistry::Row> StoreRegistry::salvage(bool& complete) const {
+    std::vector<Row> rows;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* st = nullptr;
+    auto fail = [&] {
+        complete = false;
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        return rows;
+    };
+    if (sqlite3_open_v2(m_file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        return fail();
+    // Walked by rowid, so that after a damaged page the walk can start again past it.
+    if (sqlite3_prepare_v2(db,
+                           "SELECT rowid, store, key, value FROM kv WHERE rowid >= ?1 "
+                           "ORDER BY rowid",
+                           -1, &st, nullptr) != SQLITE_OK)
+        return fail();
+    // Whether a walk from `from` can begin without meeting damage at once.
+    auto readableFrom = [&](sqlite3_int64 from) {
+        sqlite3_reset(st);
+        sqlite3_bind_int64(st, 1, from);
+        int rc = sqlite3_step(st);
+        return rc == SQLITE_ROW || rc == SQLITE_DONE;
+    };
+    constexpr sqlite3_int64 MAX_ROWID = std::numeric_limits<sqlite3_int64>::max();
+    sqlite3_int64 from = 1;
+    for (;;) {
+        sqlite3_reset(st);
+        sqlite3_bind_int64(st, 1, from);
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            sqlite3_int64 rowid = sqlite3_column_int64(st, 0);
+            rows.push_back({text(sqlite3_column_text(st, 1)), text(sqlite3_column_text(st, 2)),
+                            text(sqlite3_column_text(st, 3))});
+            if (rowid == MAX_ROWID)
+                break;
+            from = rowid + 1;
+        }
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+            complete = false;
+            // Past the damage: strides that double until a walk can begin, then halved back to
+            // the first rowid that can be read, so no readable row after the damage is skipped.
+            sqlite3_int64 bad = from, good = 0;
+            for (sqlite3_int64 stride = 1; stride <= (MAX_ROWID >> 1) && bad <= MAX_ROWID - stride;
+                 stride *= 2) {
+                if (readableFrom(bad + stride)) {
+                    good = bad + stride;
+                    break;
+                }
+                bad += stride;
+            }
+            if (good == 0)
+                break;
+            while (good - bad > 1) {
+                sqlite3_int64 mid = bad + (good - bad) / 2;
+                (readableFrom(mid) ? good : bad) = mid;
+            }
+            from = good;
+            continue;
+        }
+        break;
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return rows;
+}
+
+bool StoreRegistry::writeRows(const std::vector<Row>& rows) {
+    if (rows.empty())
+        return true;
+    if (execute(m_db, "BEGIN IMMEDIATE") != SQLITE_OK)
+        return false;
+    for (const Row& row : rows) {
+        sqlite3_reset(m_upsert);
+        sqlite3_clear_bindings(m_upsert);
+        bool bound = bindText(m_upsert, 1, row.store) && bindText(m_upsert, 2, row.key) &&
+                     bindText(m_upsert, 3, row.value);
+        if (!bound || sqlite3_step(m_upsert) != SQLITE_DONE) {
+            Log::error("store database: a kept value cannot be written: " +
+                       std::string(sqlite3_errmsg(m_db)));
+            sqlite3_reset(m_upsert);
+            execute(m_db, "ROLLBACK");
+            return false;
+        }
+    }
+    sqlite3_reset(m_upsert);
+    return execute(m_db, "COMMIT") == SQLITE_OK;
 }
 
 StoreRegistry::~StoreRegistry() {
@@ -150,7 +251,7 @@ StoreRegistry::readStore(const std::string& name) {
     int rc;
     while ((rc = sqlite3_step(m_select)) == SQLITE_ROW) {
         std::string key = text(sqlite3_column_text(m_select, 0));
-        auto value = nlohmann::json::parse(text(sqlite3_column_text(m_select, 1)), nullptr, false);
+        auto value = JsonInput::parse(text(sqlite3_column_text(m_select, 1)));
         if (value.is_discarded()) {
             Log::warning("store " + name + ": value of \"" + key + "\" is not JSON; dropped");
             continue;

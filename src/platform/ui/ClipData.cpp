@@ -1,5 +1,7 @@
 #include "platform/ui/ClipData.h"
 
+#include "platform/core/JsonInput.h"
+
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
@@ -108,7 +110,9 @@ std::shared_ptr<ClipTimeline> parseTimeline(const json& j, const std::string& de
 } // namespace
 
 std::shared_ptr<ClipData> ClipData::parse(const std::string& text, const AtlasLoader& atlasFor) {
-    json j = json::parse(text);
+    json j = JsonInput::parse(text);
+    if (j.is_discarded())
+        throw std::invalid_argument("not JSON, or nested more deeply than a clip can be");
     auto data = std::make_shared<ClipData>();
     data->width = j.value("width", 0.0);
     data->height = j.value("height", 0.0);

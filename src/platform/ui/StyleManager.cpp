@@ -1,5 +1,7 @@
 #include "platform/ui/StyleManager.h"
 
+#include "platform/core/Log.h"
+
 namespace platform {
 
 StyleManager::StyleManager()
@@ -7,6 +9,7 @@ StyleManager::StyleManager()
 
 void StyleManager::setStyle(const std::string& selector, const std::string& key, StyleValue value) {
     m_selectors[selector][key] = std::move(value);
+    m_missing.erase(selector);
     StyleChangeEvent e(selector, key);
     dispatchEvent(e);
 }
@@ -14,6 +17,7 @@ void StyleManager::setStyle(const std::string& selector, const std::string& key,
 void StyleManager::setSelector(const std::string& selector,
                                std::map<std::string, StyleValue> values) {
     m_selectors[selector] = std::move(values);
+    m_missing.erase(selector);
     StyleChangeEvent e(selector, "");
     dispatchEvent(e);
 }
@@ -35,6 +39,14 @@ StyleValue StyleManager::find(const std::string& selector, const std::string& ke
 
 bool StyleManager::hasSelector(const std::string& selector) const {
     return m_selectors.count(selector) != 0;
+}
+
+void StyleManager::reportMissing(const std::string& selector) {
+    if (hasSelector(selector))
+        return;
+    m_missing.insert(selector);
+    if (m_warned.insert(selector).second)
+        Log::warning("no style named \"" + selector + "\" in the style sheet");
 }
 
 } // namespace platform

@@ -51,6 +51,11 @@ public:
     StyleValue find(const std::string& selector, const std::string& key) const;
     bool hasSelector(const std::string& selector) const;
 
+    /// A component asked for a style name the table does not hold: a look the sheet forgot.
+    /// Logged as a warning once per name; the name stays listed until the selector is set.
+    void reportMissing(const std::string& selector);
+    const std::set<std::string>& missingSelectors() const { return m_missing; }
+
     /// Keys a child takes from its parents when it has no value of its own (fonts and colour by
     /// default).
     bool isInheriting(const std::string& key) const { return m_inheriting.count(key) != 0; }
@@ -59,6 +64,8 @@ public:
 private:
     std::map<std::string, std::map<std::string, StyleValue>> m_selectors;
     std::set<std::string> m_inheriting;
+    std::set<std::string> m_missing;
+    std::set<std::string> m_warned;
 };
 
 } // namespace platform

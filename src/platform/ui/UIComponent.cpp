@@ -75,6 +75,13 @@ void UIComponent::onAddedToStage() {
     }
     // The table of this stage may give other values than the last one did.
     styleChanged("");
+    reportMissingStyles();
+}
+
+void UIComponent::reportMissingStyles() {
+    if (UIContext* ctx = context())
+        for (const auto& n : m_styleNames)
+            ctx->styles().reportMissing(n);
 }
 
 void UIComponent::notifyLayout() {
@@ -260,6 +267,7 @@ void UIComponent::setStyleName(std::string name) {
         m_styleNames.push_back(w);
     styleChanged("styleName");
     notifyStyleChangeInChildren("");
+    reportMissingStyles();
 }
 
 void UIComponent::styleChanged(const std::string& key) {

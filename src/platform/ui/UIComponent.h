@@ -199,6 +199,7 @@ private:
     void notifyLayout();
     void applyState(const std::string& name, bool apply);
     void onAddedToStage();
+    void reportMissingStyles();
     bool usesSelector(const std::string& selector) const;
 
     std::optional<double> m_explicitWidth, m_explicitHeight, m_percentWidth, m_percentHeight;

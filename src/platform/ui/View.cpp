@@ -1,6 +1,10 @@
 #include "platform/ui/View.h"
 
+#include "platform/core/Scheduler.h"
+#include "platform/ui/UIContext.h"
 #include "platform/ui/ViewNavigator.h"
+
+#include <stdexcept>
 
 namespace platform {
 
@@ -47,6 +51,27 @@ void View::setActionContent(Content items) {
     takeBackChrome();
     m_actionContent = std::move(items);
     chromeChanged();
+}
+
+namespace {
+Scheduler& schedulerOf(const View& view) {
+    UIContext* ctx = view.context();
+    if (!ctx)
+        throw std::logic_error("a view off stage has no loop to run work on");
+    return ctx->scheduler();
+}
+} // namespace
+
+void View::post(std::function<void()> work) {
+    schedulerOf(*this).post(lifeToken(), std::move(work));
+}
+
+void View::callLater(std::function<void()> work) {
+    schedulerOf(*this).callLater(lifeToken(), std::move(work));
+}
+
+std::uint64_t View::delay(double ms, std::function<void()> work) {
+    return schedulerOf(*this).setTimeout(lifeToken(), ms, std::move(work));
 }
 
 } // namespace platform

@@ -3,6 +3,8 @@
 #include "platform/ui/SkinnableContainer.h"
 
 #include <any>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,10 +16,14 @@ class ViewNavigator;
 
 /// A screen shown by a ViewNavigator. It is made from its ViewClass when it comes on top, given
 /// the data it was pushed with, and (unless its destruction policy is Never) destroyed when
-/// another view covers it, to be made again from the same data when it is uncovered. Events:
-/// "add" (put on display; poppedViewReturnedObject is readable then), "creationComplete",
-/// "viewActivate", "viewDeactivate", "remove" (taken off display), and the cancelable
-/// "backKeyPressed" (prevent its default to keep the navigator from popping).
+/// another view covers it, to be made again from the same data when it is uncovered.
+/// The navigator calls the view's own hooks (viewAdded with what the popped view left,
+/// viewCreated, viewActivated, viewDeactivated), each just before the matching event for
+/// outside observers: "add" (put on display; poppedViewReturnedObject is readable then),
+/// "creationComplete", "viewActivate", "viewDeactivate", "remove" (taken off display), and the
+/// cancelable "backKeyPressed" (prevent its default to keep the navigator from popping).
+/// Work the view posts or delays through post(), callLater() and delay() belongs to it: it is
+/// dropped when the view goes.
 /// Its title, action-bar visibility, overlay mode and action-bar content are read by the
 /// navigator's action bar; the view owns that content and lends it while it is on top.
 class View : public SkinnableContainer {
@@ -56,9 +62,26 @@ public:
 
     std::string styleTypeName() const override { return "View"; }
 
+    /// Runs on the next loop turn, unless the view is gone by then. The view must be under a
+    /// UI context (on the stage); off it these throw.
+    void post(std::function<void()> work);
+    /// Runs at the start of the next display frame, unless the view is gone by then.
+    void callLater(std::function<void()> work);
+    /// Runs `ms` from now, unless the view is gone by then; the id cancels it.
+    std::uint64_t delay(double ms, std::function<void()> work);
+
     static constexpr const char* VIEW_ACTIVATE = "viewActivate";
     static constexpr const char* VIEW_DEACTIVATE = "viewDeactivate";
     static constexpr const char* BACK_KEY_PRESSED = "backKeyPressed";
+
+protected:
+    /// Put on display; `returnObject` is what the view popped above it left (empty after a push
+    /// or a replace).
+    virtual void viewAdded(const std::any& returnObject) { (void)returnObject; }
+    /// A newly made view finished its first validation, before its activation.
+    virtual void viewCreated() {}
+    virtual void viewActivated() {}
+    virtual void viewDeactivated() {}
 
 private:
     friend class ViewNavigator;

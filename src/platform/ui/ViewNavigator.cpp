@@ -35,6 +35,13 @@ const ViewClass* ViewNavigator::findViewClass(const std::string& name) const {
     return it == m_classes.end() ? nullptr : &it->second;
 }
 
+std::vector<std::string> ViewNavigator::viewClassNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, view] : m_classes)
+        names.push_back(name);
+    return names;
+}
+
 bool ViewNavigator::request(Action action) {
     if (m_pending) {
         Log::debug("navigator: a navigation is pending; this one is ignored");
@@ -89,8 +96,7 @@ void ViewNavigator::execute(Action& action) {
     View* old = m_current;
     auto life = lifeToken();
     if (old && old->m_active) {
-        old->m_active = false;
-        old->dispatchEvent(Event(View::VIEW_DEACTIVATE));
+        deactivate(old);
         if (life.expired())
             return;
     }
@@ -161,6 +167,9 @@ void ViewNavigator::execute(Action& action) {
     m_actionBar->show(shown, m_defaultNavigation);
     invalidateDisplayList();
     auto shownLife = shown->lifeToken();
+    shown->viewAdded(m_returned);
+    if (life.expired() || shownLife.expired())
+        return;
     shown->dispatchEvent(Event(UIComponent::ADD));
     if (life.expired() || shownLife.expired())
         return;
@@ -168,18 +177,23 @@ void ViewNavigator::execute(Action& action) {
     dispatchEvent(added);
     if (life.expired() || shownLife.expired())
         return;
-    if (!m_pending)
-        activateWhenCreated(shown);
+    activateWhenCreated(shown);
 }
 
 void ViewNavigator::activateWhenCreated(View* view) {
     if (view->creationCompleted()) {
-        activate(view);
+        if (!m_pending)
+            activate(view);
         return;
     }
+    // Registered after the view's own listeners, so its created hook follows their work.
     m_creation = ScopedListener(*view, UIComponent::CREATION_COMPLETE, [this, view](Event&) {
         m_creation.reset();
-        if (view == m_current && !m_pending)
+        if (view != m_current)
+            return;
+        auto life = lifeToken();
+        view->viewCreated();
+        if (!life.expired() && view == m_current && !m_pending)
             activate(view);
     });
 }
@@ -188,14 +202,23 @@ void ViewNavigator::activate(View* view) {
     if (view->m_active)
         return;
     view->m_active = true;
-    view->dispatchEvent(Event(View::VIEW_ACTIVATE));
+    auto life = view->lifeToken();
+    view->viewActivated();
+    if (!life.expired())
+        view->dispatchEvent(Event(View::VIEW_ACTIVATE));
+}
+
+void ViewNavigator::deactivate(View* view) {
+    view->m_active = false;
+    auto life = view->lifeToken();
+    view->viewDeactivated();
+    if (!life.expired())
+        view->dispatchEvent(Event(View::VIEW_DEACTIVATE));
 }
 
 void ViewNavigator::deactivateView() {
-    if (m_current && m_current->m_active) {
-        m_current->m_active = false;
-        m_current->dispatchEvent(Event(View::VIEW_DEACTIVATE));
-    }
+    if (m_current && m_current->m_active)
+        deactivate(m_current);
 }
 
 void ViewNavigator::activateView() {

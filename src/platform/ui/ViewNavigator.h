@@ -42,7 +42,7 @@ public:
 ///   new top view is made (or the kept one taken back), put on display ("add", where it reads
 ///   poppedViewReturnedObject, then "viewAdded"); unless it asked for a navigation there, it
 ///   gets "creationComplete" (new views, at the end of that validation) and then
-///   "viewActivate".
+///   "viewActivate". Each of the view's steps calls its hook first (View::viewAdded, ...).
 class ViewNavigator : public UIComponent {
 public:
     ViewNavigator();
@@ -64,6 +64,7 @@ public:
     /// Views by name, for data that names them.
     void registerViewClass(ViewClass view) { m_classes[view.name] = std::move(view); }
     const ViewClass* findViewClass(const std::string& name) const;
+    std::vector<std::string> viewClassNames() const;
 
     ActionBar* actionBar() const { return m_actionBar; }
     void setDefaultNavigationContent(ActionBar::ContentFactory factory) {
@@ -105,6 +106,7 @@ private:
     bool request(Action action);
     void execute(Action& action);
     void activate(View* view);
+    void deactivate(View* view);
     void activateWhenCreated(View* view);
     void viewChromeChanged(View* view);
 

@@ -99,6 +99,9 @@ TEST_F(DeviceInfoTest, NewIdsAlwaysHaveTenDigits) {
     EXPECT_EQ(DeviceInfo::idFromFraction(0.0), "0000000000");
     EXPECT_EQ(DeviceInfo::idFromFraction(1e-7), "0000001000");
     EXPECT_EQ(DeviceInfo::idFromFraction(0.29), "2900000000");
+    // Cut, not rounded: the digits after the tenth never carry into it.
+    EXPECT_EQ(DeviceInfo::idFromFraction(0.1234567899999999), "1234567899");
+    EXPECT_EQ(DeviceInfo::idFromFraction(0.99999999999999), "9999999999");
     for (double f : {0.999999999999999, 3e-12, 0.7071067811865}) {
         std::string id = DeviceInfo::idFromFraction(f);
         EXPECT_EQ(id.size(), 10u);

@@ -145,9 +145,54 @@ TEST(JSONRpcProxy, PlainHttpToAnotherHostIsRefusedLater) {
     fake.runDeferred();
     ASSERT_EQ(cap.ids, (std::vector<std::string>{*id}));
     EXPECT_EQ(cap.results[0]->message(), "Security error");
-    EXPECT_TRUE(JSONRpcProxyImpl::isAllowedEndpoint("http://127.0.0.1:8080/rpc"));
-    EXPECT_FALSE(JSONRpcProxyImpl::isAllowedEndpoint("http://127.0.0.1.evil.test/rpc"));
-    EXPECT_FALSE(JSONRpcProxyImpl::isAllowedEndpoint("file:///etc/passwd"));
+}
+
+TEST(JSONRpcProxy, EndpointRuleReadsTheParsedAddress) {
+    struct Case {
+        const char* url;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"https://example.test/MobileNetwork/JsonRpcServlet", true},
+        {"HTTPS://example.test/rpc", true},
+        {"https://example.test:8443/rpc", true},
+        {"http://127.0.0.1:8080/rpc", true},
+        {"HTTP://127.0.0.1:8080/rpc", true},
+        {"http://127.5.6.7/rpc", true},
+        {"http://localhost:8080/rpc", true},
+        {"http://LOCALHOST/rpc", true},
+        {"http://[::1]:8080/rpc", true},
+        {"http://[0:0:0:0:0:0:0:1]/rpc", true},
+        {"http://2130706433/rpc", true}, // 127.0.0.1 written as one number
+        // User-info before the real host.
+        {"http://localhost:x@192.0.2.2:18081/MobileNetwork/JsonRpcServlet", false},
+        {"http://127.0.0.1@192.0.2.2/rpc", false},
+        {"http://[::1]:1@192.0.2.2/rpc", false},
+        {"https://user:pw@example.test/rpc", false},
+        // Names that only look like this machine.
+        {"http://localhost./rpc", false},
+        {"http://localhost.example.test/rpc", false},
+        {"http://127.0.0.1.evil.test/rpc", false},
+        {"http://127.evil.test/rpc", false},
+        {"http://[::ffff:192.0.2.2]/rpc", false},
+        {"HTTP://example.test/rpc", false},
+        {"http://192.0.2.2/rpc", false},
+        {"file:///etc/passwd", false},
+        {"ftp://127.0.0.1/rpc", false},
+        {"127.0.0.1:8080/rpc", false},
+        {"https://", false},
+        {"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(JSONRpcProxyImpl::isAllowedEndpoint(c.url), c.allowed) << c.url;
+
+    // What goes on the wire is the address the rule judged.
+    FakeTransport fake;
+    JSONRpcProxyImpl proxy(fake.transport());
+    proxy.setServerURL("HTTP://2130706433:8080/rpc");
+    proxy.call("Stats.init");
+    ASSERT_EQ(fake.posts.size(), 1u);
+    EXPECT_EQ(fake.posts[0].url, "http://127.0.0.1:8080/rpc");
 }
 
 TEST(BaseRemoteService, CanonicalText) {

@@ -1,10 +1,14 @@
 #include "mobile/QVAppNetwork/BaseRemoteService.h"
 #include "mobile/QVAppNetwork/QVStats.h"
 #include "mobile/QVAppNetwork/Stats.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
 #include "support/FakeJSONRpcTransport.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
 
 using mobile::BaseRemoteService;
 using mobile::QVStats;
@@ -157,6 +161,76 @@ TEST_F(StatsTest, InitWithoutSidKeepsTheOldSessionAndGivesTheCountersBack) {
     auto written = fileJson();
     EXPECT_EQ(written["old"]["sid"], "OLD");
     EXPECT_EQ(written["offline"], (json{{"offs", 1}, {"offsL", 12}, {"offsM", 12}, {"offsm", 12}}));
+}
+
+TEST_F(StatsTest, ADamagedFileKeepsItsValidPartsAndSendsNothingInvalid) {
+    std::ifstream in(std::string(GORVIX_FIXTURES) + "/net/qvappstats-damaged.qvs");
+    file = std::string(std::istreambuf_iterator<char>(in), {});
+    ASSERT_FALSE(file->empty());
+    std::vector<std::string> logged;
+    platform::Log::setSink(
+        [&](platform::Log::Level, const std::string& m) { logged.push_back(m); });
+    start();
+    platform::Log::reset();
+    auto init = fake.posts[0].params();
+    // The count of 2 is kept; the huge, negative and fractional counters are dropped, and the
+    // unreadable "curr" still counts as one more offline session.
+    EXPECT_EQ(init["offline"]["int_params"], (json{3, 0, 0, 0}));
+    EXPECT_EQ(init["old_sid"], "OLD");
+    EXPECT_EQ(init["old_events"],
+              json::parse(R"([{"event": "action", "str_params": ["Click Play"], "time": 3},
+                  {"event": "finish_level", "str_params": ["level_02"], "int_params": [120, 66],
+                   "time": 8},
+                  {"event": "time", "int_params": [40], "time": 40},
+                  {"event": "time", "int_params": [0], "time": 0}])"));
+    expectSigned(init);
+    EXPECT_GE(logged.size(), 12u) << "every dropped value is logged";
+    for (const auto& line : logged)
+        EXPECT_EQ(line.find("level_0"), std::string::npos) << "no content in the log: " << line;
+}
+
+TEST_F(StatsTest, ARestartRightAfterAConfirmedDeliverySendsNoRecordAgain) {
+    start();
+    fake.last().reply({{"sid", "S1"}});
+    atSeconds(2);
+    QVStats::action("Click Play");
+    ASSERT_EQ(fake.last().method(), "Stats.log");
+    stepFor(scheduler, clock, 60'000); // the timed write, while the log is in flight
+    ASSERT_EQ(fileJson()["old"]["events"].size(), 1u);
+    fake.last().reply(true);
+    // The process ends before the next timed write.
+    BaseRemoteService::reset();
+    fake.posts.clear();
+    start();
+    auto init = fake.posts[0].params();
+    EXPECT_EQ(init["old_sid"], "S1");
+    EXPECT_EQ(init["old_events"], (json{{{"event", "time"}, {"int_params", {2}}, {"time", 2}}}))
+        << "only the old session's length, none of its delivered records";
+}
+
+TEST_F(StatsTest, AnUnansweredLogKeepsItsRecordsAndWaitsForTheNextActivity) {
+    start();
+    fake.last().reply({{"sid", "S1"}});
+    atSeconds(3);
+    QVStats::action("first");
+    ASSERT_EQ(fake.last().method(), "Stats.log");
+    const std::vector<std::function<void(const FakeJSONRpcTransport::Post&)>> failures = {
+        [](const auto& post) { post.callbacks.ioError(); },
+        [](const auto& post) { post.callbacks.securityError(); },
+        [](const auto& post) { post.callbacks.complete("<html>500</html>"); },
+    };
+    for (const auto& fail : failures) {
+        size_t posts = fake.posts.size();
+        fail(fake.last());
+        EXPECT_EQ(fake.posts.size(), posts) << "no call straight after a failure";
+        ASSERT_EQ(stats().currentSession().events().size(), 1u);
+        EXPECT_EQ(stats().state(), Stats::STATE_NONE);
+        stage.dispatchEvent(platform::Event("mouseDown"));
+        ASSERT_EQ(fake.posts.size(), posts + 1) << "the next activity sends them again";
+        EXPECT_EQ(fake.last().params()["events"][0]["str_params"][0], "first");
+    }
+    fake.last().reply(true);
+    EXPECT_TRUE(stats().currentSession().events().empty());
 }
 
 TEST_F(StatsTest, OtherClientsRepliesNeitherEndTheCallInFlightNorSendWithoutCause) {

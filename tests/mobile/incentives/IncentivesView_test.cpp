@@ -7,8 +7,8 @@
 #include "mobile/incentives/VeldrinInfoText.h"
 #include "platform/audio/FakeAudioBackend.h"
 #include "platform/ui/ViewNavigator.h"
+#include "support/AppBed.h"
 #include "support/FakeJSONRpcTransport.h"
-#include "support/StorageTestDir.h"
 
 #include <gtest/gtest.h>
 
@@ -17,27 +17,15 @@ using nlohmann::json;
 
 namespace {
 
-class RewardsTest : public ::testing::Test {
+class RewardsTest : public ::testing::Test, public testsupport::AppBed {
 protected:
-    testsupport::StorageTestDir dir;
-    platform::ManualClock clock{0, 1'800'000'000'000};
-    std::unique_ptr<platform::Runtime> runtime;
-    std::unique_ptr<GorvixApp> app;
     FakeJSONRpcTransport service;
+
+    RewardsTest() : AppBed(NotStarted{}) {}
 
     void SetUp() override {
         IncentivesView::reset();
-        platform::RuntimeOptions options;
-        options.headless = true;
-        options.clock = &clock;
-        platform::Paths paths{GORVIX_SOURCE_ASSETS, dir.path(), dir / "settings.json"};
-        options.paths = paths;
-        runtime = std::make_unique<platform::Runtime>(options);
-        GorvixApp::Options appOptions;
-        appOptions.services.audio =
-            std::make_unique<platform::FakeAudioBackend>(runtime->scheduler());
-        app = std::make_unique<GorvixApp>(*runtime, std::move(appOptions));
-        runtime->stepFrames(2);
+        AppBed::start();
         // The maker's service answers as the test says.
         mobile::QVApps::reset();
         mobile::BaseRemoteService::reset();
@@ -45,16 +33,13 @@ protected:
         mobile::BaseRemoteService::initApp(7, std::string("secret"), "https://rpc.test/rpc");
     }
     void TearDown() override {
-        app.reset();
-        runtime.reset();
+        stop();
         IncentivesView::reset();
     }
 
     IncentivesView* open(std::optional<std::string> installDate = std::nullopt) {
-        app->navigator()->pushView(platform::viewClass<IncentivesView>("IncentivesView"),
-                                   std::any(IncentivesView::Data{installDate}));
-        runtime->stepFrames(3);
-        return dynamic_cast<IncentivesView*>(app->navigator()->activeView());
+        return dynamic_cast<IncentivesView*>(
+            AppBed::open(IncentivesView::NAME, std::any(IncentivesView::Data{installDate})));
     }
     std::string minutesAgo(double minutes) const {
         return std::to_string(clock.epochMs() - static_cast<std::int64_t>(minutes * 60'000));

@@ -61,6 +61,20 @@ TEST_F(QVEventsTest, InitStartsTheClientOnceAndSendsStartApp) {
     EXPECT_TRUE(QVEvents::FlurryState());
 }
 
+TEST_F(QVEventsTest, WithoutAKeyAnalyticsStaysOffUntilARealKeyComes) {
+    FlurryStats::setClient(&client);
+    for (const auto& key : {std::optional<std::string>(), std::optional<std::string>("")}) {
+        FlurryStats::init(key);
+        QVEvents::click("Book");
+        EXPECT_TRUE(client.calls().empty()) << "no session with an empty key";
+        EXPECT_FALSE(QVEvents::FlurryState());
+    }
+    FlurryStats::init(std::string("KEY1"));
+    ASSERT_EQ(client.calls().size(), 3u);
+    EXPECT_EQ(client.calls()[1].text, "KEY1");
+    EXPECT_TRUE(QVEvents::FlurryState());
+}
+
 TEST_F(QVEventsTest, WithoutASupportedClientOnlyTheDebugLineIsLeft) {
     client.setSupported(false);
     FlurryStats::setClient(&client);

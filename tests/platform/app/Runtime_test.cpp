@@ -2,8 +2,10 @@
 // the window would deliver them.
 #include "platform/app/Runtime.h"
 #include "platform/core/Log.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/Renderer.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Texture.h"
 #include "platform/display/TouchEvent.h"
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,6 +26,16 @@ RuntimeOptions headlessOn(ManualClock& clock, Settings settings = {}) {
     o.headless = true;
     o.clock = &clock;
     o.settings = std::move(settings);
+    return o;
+}
+
+/// A real (offscreen) window with the default, software renderer; a GL driver loaded under the
+/// sanitizers leaks on exit, so the accelerated one is left out.
+RuntimeOptions windowedOn(ManualClock& clock, int width, int height) {
+    RuntimeOptions o = headlessOn(clock);
+    o.headless = false;
+    o.width = width;
+    o.height = height;
     return o;
 }
 
@@ -315,6 +328,27 @@ TEST(Runtime, WindowSizeComesFromSettingsUnlessGiven) {
     EXPECT_THROW(Runtime(systemTime).stepFrame(), std::logic_error);
 }
 
+TEST(Runtime, WindowSettingsOutOfRangeKeepTheDefaultAndLargeWindowsFitTheDesktop) {
+    ManualClock clock;
+    for (const char* window :
+         {R"({"width": 65535, "height": 1e300})", R"({"width": -1e300, "height": 0})"}) {
+        Settings s(nlohmann::json{{"window", nlohmann::json::parse(window)}});
+        Runtime r(headlessOn(clock, s));
+        EXPECT_EQ(r.stage().stageWidth(), Runtime::DEFAULT_WIDTH) << window;
+        EXPECT_EQ(r.stage().stageHeight(), Runtime::DEFAULT_HEIGHT) << window;
+    }
+    struct Case {
+        int w, h, desktopW, desktopH, fitW, fitH;
+    };
+    for (Case c : {Case{960, 576, 1920, 1080, 960, 576}, Case{3840, 2304, 1920, 1080, 1800, 1080},
+                   Case{16000, 800, 1920, 1080, 1920, 96}, Case{2000, 1000, 0, 0, 2000, 1000},
+                   Case{1920, 1080, 1920, 1080, 1920, 1080}}) {
+        auto [w, h] = Runtime::fitWindow(c.w, c.h, c.desktopW, c.desktopH);
+        EXPECT_EQ(w, c.fitW) << c.w << "x" << c.h << " on " << c.desktopW << "x" << c.desktopH;
+        EXPECT_EQ(h, c.fitH) << c.w << "x" << c.h << " on " << c.desktopW << "x" << c.desktopH;
+    }
+}
+
 TEST(Runtime, SnapshotShowsTheStage) {
     ManualClock clock;
     Runtime r(headlessOn(clock));
@@ -322,4 +356,71 @@ TEST(Runtime, SnapshotShowsTheStage) {
     auto pic = r.snapshot();
     EXPECT_EQ(pic->width(), 960);
     EXPECT_EQ(pic->getPixel(10, 10), 0xFF336699u);
+}
+
+TEST(Runtime, AWindowIsPresentedOnlyWhenTheStageChangedWhileFramesKeepTheirPace) {
+    {
+        ManualClock clock;
+        Runtime r(windowedOn(clock, 200, 120));
+        ASSERT_NE(r.renderer(), nullptr);
+        auto* box = r.stage().addChild(std::make_unique<Sprite>());
+        box->graphics().beginFill(0xFF8000);
+        box->graphics().drawRect(0, 0, 20, 20);
+        int ticks = 0;
+        r.stage().addEventListener(Event::ENTER_FRAME, [&](Event&) { ++ticks; });
+        r.stepFrames(5);
+        EXPECT_EQ(ticks, 5);
+        EXPECT_EQ(r.framesPresented(), 1u);
+        EXPECT_EQ(r.renderer()->lastFrame().pixels, 0u);
+        box->setX(40);
+        r.stepFrame();
+        EXPECT_EQ(r.framesPresented(), 2u);
+        EXPECT_TRUE(r.renderer()->isSoftware());
+        EXPECT_EQ(r.renderer()->lastFrame().pixels, 2u * 20 * 20);
+        r.stepFrames(3);
+        EXPECT_EQ(r.framesPresented(), 2u);
+        EXPECT_EQ(ticks, 9);
+    }
+}
+
+TEST(Runtime, PicturesDrawnInTheWindowKeepOnePixelCopyThatOutlivesTheWindow) {
+    ManualClock clock;
+    auto picture = Texture::create(8, 8, 0xFF00FF00);
+    {
+        Runtime r(windowedOn(clock, 64, 32));
+        auto* bitmap = r.stage().addChild(std::make_unique<Bitmap>(picture));
+        r.stepFrame();
+        // Changed in place after it moved into the renderer: repainted, and read back as set.
+        picture->setPixel(2, 2, 0xFFFF0000);
+        bitmap->setX(0);
+        r.stepFrame();
+        EXPECT_EQ(r.renderer()->lastFrame().pixels, 64u);
+        EXPECT_EQ(picture->getPixel(2, 2), 0xFFFF0000u);
+        EXPECT_EQ(picture->getPixel(3, 3), 0xFF00FF00u);
+    }
+    // The window and its renderer are gone; the picture still has its pixels.
+    EXPECT_EQ(picture->getPixel(2, 2), 0xFFFF0000u);
+    EXPECT_EQ(picture->getPixel(7, 7), 0xFF00FF00u);
+    picture->fillRect(picture->bounds(), 0xFF0000FF);
+    EXPECT_EQ(picture->getPixel(0, 0), 0xFF0000FFu);
+}
+
+TEST(Runtime, PicturesNothingHoldsLeaveTheCacheWithinASecond) {
+    auto dir = std::filesystem::temp_directory_path() / "gorvix_runtime_purge";
+    std::filesystem::create_directories(dir);
+    ASSERT_TRUE(Texture::create(4, 4, 0xFFFFFFFF)->savePNG(dir / "shown.png"));
+    ASSERT_TRUE(Texture::create(4, 4, 0xFF000000)->savePNG(dir / "gone.png"));
+    ManualClock clock;
+    RuntimeOptions o = headlessOn(clock);
+    o.paths = Paths{dir, dir, dir / "settings.json"};
+    Runtime r(o);
+    r.stage().addChild(std::make_unique<Bitmap>(r.textures().get("shown.png")));
+    auto gone = r.textures().get("gone.png");
+    r.stepFrames(Runtime::PURGE_FRAMES);
+    EXPECT_TRUE(r.textures().contains("gone.png")); // still held here
+    gone.reset();
+    r.stepFrames(Runtime::PURGE_FRAMES);
+    EXPECT_FALSE(r.textures().contains("gone.png"));
+    EXPECT_TRUE(r.textures().contains("shown.png"));
+    std::filesystem::remove_all(dir);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -87,6 +89,110 @@ TEST(EventDispatcher, SelfRemovalAndDestructionDuringDispatchAreSafe) {
     raw->dispatchEvent(Event("x"));
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(d, nullptr);
+}
+
+// Three dispatches on one dispatcher stacked inside each other, each adding and removing
+// listeners: nothing added is called before the outermost dispatch ends, nothing removed is called
+// after its removal, and the survivors keep their priority order afterwards.
+TEST(EventDispatcher, AddsAndRemovalsInsideDispatchesNestedThreeDeep) {
+    EventDispatcher d;
+    std::string log;
+    int depth = 0;
+    platform::ListenerId doomedLow = 0, doomedMid = 0, addedInner = 0;
+    d.addEventListener(
+        "x",
+        [&](Event&) {
+            ++depth;
+            log += "A" + std::to_string(depth);
+            if (depth == 1) {
+                d.addEventListener(
+                    "x", [&](Event&) { log += "N"; }, 50);
+                d.removeEventListener("x", doomedMid);
+            } else if (depth == 2) {
+                addedInner = d.addEventListener("x", [&](Event&) { log += "I"; });
+                d.removeEventListener("x", doomedLow);
+            } else {
+                // Added and taken away again before it could ever run.
+                d.removeEventListener(addedInner);
+                EXPECT_FALSE(d.removeEventListener("x", doomedLow));
+            }
+            if (depth < 3)
+                d.dispatchEvent(Event("x"));
+            --depth;
+        },
+        10);
+    doomedMid = d.addEventListener(
+        "x", [&](Event&) { log += "M"; }, 5);
+    doomedLow = d.addEventListener("x", [&](Event&) { log += "L"; });
+    d.addEventListener(
+        "x", [&](Event&) { log += "Z"; }, -1);
+
+    d.dispatchEvent(Event("x"));
+    // Innermost first: by then M and L are gone; Z runs once per level.
+    EXPECT_EQ(log, "A1A2A3ZZZ");
+    EXPECT_TRUE(d.hasEventListener("x"));
+
+    log.clear();
+    depth = 3; // one plain dispatch: no more nesting and no more changes
+    d.dispatchEvent(Event("x"));
+    EXPECT_EQ(log, "NA4Z");
+}
+
+TEST(EventDispatcher, ListenersChangedDuringADispatchAreSeenByQueriesAtOnce) {
+    EventDispatcher d;
+    platform::ListenerId only = d.addEventListener("x", [](Event&) {});
+    bool checked = false;
+    d.addEventListener("y", [&](Event&) {
+        d.removeEventListener("x", only);
+        EXPECT_FALSE(d.hasEventListener("x"));
+        platform::ListenerId late = d.addEventListener("z", [](Event&) {});
+        EXPECT_TRUE(d.hasEventListener("z"));
+        EXPECT_TRUE(d.removeEventListener(late));
+        EXPECT_FALSE(d.hasEventListener("z"));
+        d.addEventListener("z", [](Event&) {});
+        checked = true;
+    });
+    d.dispatchEvent(Event("y"));
+    EXPECT_TRUE(checked);
+    EXPECT_FALSE(d.hasEventListener("x"));
+    EXPECT_TRUE(d.hasEventListener("z"));
+}
+
+TEST(EventDispatcher, AListenerThatThrowsEndsTheDispatchCleanly) {
+    EventDispatcher d;
+    int later = 0;
+    bool thrown = false;
+    d.addEventListener("x", [&](Event&) {
+        if (!thrown) {
+            thrown = true;
+            d.addEventListener("x", [&](Event&) { ++later; });
+            throw std::runtime_error("listener failed");
+        }
+    });
+    EXPECT_THROW(d.dispatchEvent(Event("x")), std::runtime_error);
+    // The dispatch is over: the listener queued during it joins, and new ones join at once.
+    d.addEventListener("x", [&](Event&) { later += 10; });
+    d.dispatchEvent(Event("x"));
+    EXPECT_EQ(later, 11);
+}
+
+TEST(EventDispatcher, DestroyedByAListenerOfANestedDispatch) {
+    auto d = std::make_unique<EventDispatcher>();
+    auto life = d->lifeToken();
+    int depth = 0, after = 0;
+    d->addEventListener("x", [&](Event&) {
+        if (++depth < 3)
+            d->dispatchEvent(Event("x"));
+        else
+            d.reset();
+        // Both outer dispatches see the dispatcher gone and stop calling.
+        EXPECT_TRUE(life.expired());
+    });
+    d->addEventListener("x", [&](Event&) { ++after; });
+    EventDispatcher* raw = d.get();
+    raw->dispatchEvent(Event("x"));
+    EXPECT_EQ(depth, 3);
+    EXPECT_EQ(after, 0);
 }
 
 TEST(EventDispatcher, BubblesThroughParentsWithTargetAndCurrentTarget) {

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <memory>
+#include <string>
+
 using namespace platform;
 
 namespace {
@@ -134,4 +138,41 @@ TEST(Scheduler, SixtyFramesAreExactlyOneSecond) {
     stepFrames(loop.scheduler, loop.clock, 60);
     EXPECT_EQ(loop.clock.nowMs(), 1000);
     EXPECT_EQ(loop.scheduler.frameCount(), 60u);
+}
+
+TEST(Scheduler, OwnedWorkIsDroppedWithItsOwner) {
+    Loop loop;
+    std::string ran;
+    auto kept = std::make_unique<EventDispatcher>();
+    auto gone = std::make_unique<EventDispatcher>();
+    auto held = std::make_shared<int>(0);
+    for (auto* owner : {kept.get(), gone.get()}) {
+        char mark = owner == kept.get() ? 'k' : 'g';
+        loop.scheduler.post(owner->lifeToken(), [&ran, mark] { ran += char(mark); });
+        loop.scheduler.callLater(owner->lifeToken(),
+                                 [&ran, mark] { ran += char(std::toupper(mark)); });
+        loop.scheduler.setTimeout(owner->lifeToken(), mark == 'k' ? 100 : 50,
+                                  [&ran, mark, held] { ran += mark == 'k' ? "1" : "2"; });
+    }
+    gone.reset();
+    EXPECT_EQ(loop.scheduler.msUntilNextDue(), 100) << "the orphan's delay wakes nobody";
+    stepFrame(loop.scheduler, loop.clock);
+    EXPECT_EQ(ran, "kK");
+    EXPECT_EQ(held.use_count(), 2) << "the dropped delay let go of what it held";
+    loop.advanceTo(100);
+    EXPECT_EQ(ran, "kK1");
+    EXPECT_EQ(loop.scheduler.msUntilNextDue(), -1);
+}
+
+TEST(Scheduler, AnOwnerGoneDuringATurnLosesItsLaterWork) {
+    Loop loop;
+    std::string ran;
+    auto owner = std::make_unique<EventDispatcher>();
+    loop.scheduler.setTimeout(10, [&] {
+        ran += "a";
+        owner.reset();
+    });
+    loop.scheduler.setTimeout(owner->lifeToken(), 20, [&] { ran += "b"; });
+    loop.advanceTo(30);
+    EXPECT_EQ(ran, "a");
 }

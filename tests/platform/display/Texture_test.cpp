@@ -75,8 +75,18 @@ TEST(Texture, PngRoundTripAndSharedCache) {
     EXPECT_EQ(cache.get(dir / "pic.png"), a); // same file, same picture
     EXPECT_EQ(cache.get("missing.png"), nullptr);
     EXPECT_EQ(cache.size(), 1u);
+    EXPECT_EQ(cache.bytes(), 3u * 2 * 4);
+
+    // A holder disposed the shared picture: the next asker gets it decoded afresh.
+    a->dispose();
+    auto again = cache.get("pic.png");
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(again->disposed());
+    EXPECT_EQ(again->getPixel(2, 1), 0x7F0000FFu);
+    EXPECT_EQ(cache.size(), 1u);
 
     a.reset();
+    again.reset();
     cache.purge();
     EXPECT_EQ(cache.size(), 0u);
     std::filesystem::remove_all(dir);

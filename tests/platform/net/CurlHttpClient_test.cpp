@@ -1,6 +1,9 @@
 #include "platform/core/Scheduler.h"
+#include "platform/core/Settings.h"
 #include "platform/net/CurlHttpClient.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/StorageTestDir.h"
+#include "support/TestAuthority.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +21,7 @@ struct Outcome {
     int status = 0;
     std::string body;
     std::shared_ptr<const Picture> picture;
+    std::string message;
 };
 
 struct Http : testing::Test {
@@ -41,7 +45,7 @@ struct Http : testing::Test {
                 auto& event = static_cast<HttpEvent&>(e);
                 EXPECT_EQ(outcomes.count(event.requestId()), 0u) << "one result per request";
                 outcomes[event.requestId()] = {event.type(), event.status, event.body,
-                                               event.picture};
+                                               event.picture, event.message};
                 order.push_back(event.requestId());
             });
         }
@@ -208,4 +212,136 @@ TEST_F(Http, APictureLargerThanTheCapIsAnIoError) {
         capped.poll();
     }
     EXPECT_EQ(results, std::vector<std::string>{HttpEvent::IO_ERROR});
+}
+
+TEST_F(Http, AnAnswerOverTheCapEndsAsAnIoErrorWhileItStreams) {
+    CurlHttpClient::Options small = options;
+    small.maxAnswerBytes = 100'000;
+    CurlHttpClient capped{scheduler, small};
+    std::map<RequestId, Outcome> results;
+    for (const char* type : {HttpEvent::COMPLETE, HttpEvent::IO_ERROR})
+        capped.addEventListener(type, [&](Event& e) {
+            auto& event = static_cast<HttpEvent&>(e);
+            results[event.requestId()] = {event.type(), event.status, event.body, nullptr,
+                                          event.message};
+        });
+    Response announced = Response::answer(200, "{");
+    announced.fillerBytes = 50'000'000;
+    Response unannounced = announced;
+    unannounced.announceLength = false;
+    Response fits = Response::answer(200, std::string(100'000, 'x'));
+    fits.announceLength = false;
+    server.route("/announced", announced);
+    server.route("/unannounced", unannounced);
+    server.route("/fits", fits);
+    RequestId a = capped.post(server.url("/announced"), "{}", "application/json");
+    RequestId u = capped.post(server.url("/unannounced"), "{}", "application/json");
+    RequestId f = capped.post(server.url("/fits"), "{}", "application/json");
+    for (int waited = 0; waited < 10'000 && results.size() < 3; waited += 10) {
+        capped.waitForActivity(10);
+        capped.poll();
+    }
+    for (RequestId id : {a, u}) {
+        EXPECT_EQ(results[id].type, HttpEvent::IO_ERROR);
+        EXPECT_EQ(results[id].message, "the answer is larger than 100000 bytes");
+        EXPECT_TRUE(results[id].body.empty());
+    }
+    EXPECT_EQ(results[f].type, HttpEvent::COMPLETE);
+    EXPECT_EQ(results[f].body.size(), 100'000u);
+}
+
+TEST_F(Http, AConnectionClosedMidAnswerIsAnIoError) {
+    Response cut = Response::answer(200, R"({"jsonrpc":"2.0","id":"1","result":{"sid":"S1"}})");
+    cut.closeAfterBytes = 10;
+    server.route("/cut", cut);
+    EXPECT_EQ(await(http.post(server.url("/cut"), "{}", "application/json")).type,
+              HttpEvent::IO_ERROR);
+}
+
+TEST(HttpTrust, TheCaFileSettingWinsOverTheStandardVariables) {
+    struct Case {
+        const char* setting;
+        const char* certFile;
+        const char* certDir;
+        std::string caFile, caPath;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, nullptr, "", ""},
+        {"/etc/gorvix/staging-ca.pem", "/etc/ssl/other.pem", nullptr, "/etc/gorvix/staging-ca.pem",
+         ""},
+        {nullptr, "/etc/ssl/other.pem", "/etc/ssl/dir", "/etc/ssl/other.pem", "/etc/ssl/dir"},
+        {"", "", "/etc/ssl/dir", "", "/etc/ssl/dir"},
+    };
+    for (const auto& c : cases) {
+        Settings settings;
+        if (c.setting)
+            settings.set("server", {{"caFile", c.setting}});
+        auto env = [&c](const char* name) -> const char* {
+            return std::string(name) == "SSL_CERT_FILE"  ? c.certFile
+                   : std::string(name) == "SSL_CERT_DIR" ? c.certDir
+                                                         : nullptr;
+        };
+        auto options = CurlHttpClient::optionsFor(settings, env);
+        EXPECT_EQ(options.caFile, c.caFile) << (c.setting ? c.setting : "-");
+        EXPECT_EQ(options.caPath, c.caPath) << (c.setting ? c.setting : "-");
+    }
+}
+
+TEST(HttpTrust, HttpsIsTrustedOnlyWithTheAuthorityThatSignedTheServer) {
+    testsupport::TestAuthority authority;
+    testsupport::StorageTestDir dir;
+    authority.writeAuthority(dir / "ca.pem");
+    LoopbackHttpServer server(
+        LoopbackHttpServer::Tls{authority.serverCertificatePem(), authority.serverKeyPem()});
+    server.route("/rpc", Response::answer(200, "over tls"));
+    testsupport::TestAuthority stranger;
+    stranger.writeAuthority(dir / "other.pem");
+    // Signed by a trusted authority, but for another name.
+    testsupport::TestAuthority misnamed("DNS:elsewhere.test");
+    misnamed.writeAuthority(dir / "misnamed.pem");
+    LoopbackHttpServer misnamedServer(
+        LoopbackHttpServer::Tls{misnamed.serverCertificatePem(), misnamed.serverKeyPem()});
+    misnamedServer.route("/rpc", Response::answer(200, "over tls"));
+
+    struct Case {
+        std::string caFile;
+        std::string host;
+        int port;
+        const char* type;
+    };
+    const Case cases[] = {
+        {(dir / "ca.pem").string(), "127.0.0.1", server.port(), HttpEvent::COMPLETE},
+        {(dir / "ca.pem").string(), "localhost", server.port(), HttpEvent::COMPLETE},
+        // The system's authorities, and one that signed nothing here.
+        {"", "127.0.0.1", server.port(), HttpEvent::SECURITY_ERROR},
+        {(dir / "other.pem").string(), "127.0.0.1", server.port(), HttpEvent::SECURITY_ERROR},
+        {(dir / "misnamed.pem").string(), "127.0.0.1", misnamedServer.port(),
+         HttpEvent::SECURITY_ERROR},
+    };
+    for (const auto& c : cases) {
+        ManualClock clock;
+        Scheduler scheduler{clock};
+        CurlHttpClient::Options options;
+        options.caFile = c.caFile;
+        CurlHttpClient http{scheduler, options};
+        std::vector<std::string> results;
+        std::string body;
+        for (const char* type :
+             {HttpEvent::COMPLETE, HttpEvent::IO_ERROR, HttpEvent::SECURITY_ERROR})
+            http.addEventListener(type, [&](Event& e) {
+                results.push_back(e.type());
+                body = static_cast<HttpEvent&>(e).body;
+            });
+        http.post("https://" + c.host + ":" + std::to_string(c.port) + "/rpc", "{}",
+                  "application/json");
+        for (int waited = 0; waited < 10'000 && results.empty(); waited += 10) {
+            http.waitForActivity(10);
+            http.poll();
+        }
+        EXPECT_EQ(results, std::vector<std::string>{c.type}) << c.caFile << " " << c.host;
+        if (std::string(c.type) == HttpEvent::COMPLETE) {
+            EXPECT_EQ(body, "over tls");
+        }
+    }
+    EXPECT_EQ(server.failedHandshakes(), 2) << "refused in the handshake";
 }

@@ -139,6 +139,7 @@ TEST(LocalStore, ADatabaseThatCannotBeOpenedKeepsValuesInMemoryAndReportsFlushes
     std::filesystem::create_directories(dir / StoreRegistry::DEFAULT_FILE);
     StoreRegistry registry(dir.path());
     EXPECT_FALSE(registry.hasDatabase());
+    EXPECT_EQ(registry.health(), StoreRegistry::Health::Unsaved);
     LocalStore& store = registry.open("gorvix");
     store.set("music", true);
     EXPECT_EQ(store.get("music"), json(true));
@@ -154,6 +155,8 @@ TEST(LocalStore, ADamagedDatabaseIsMovedAsideAndANewOneStarted) {
     {
         StoreRegistry registry(dir.path());
         ASSERT_TRUE(registry.hasDatabase());
+        EXPECT_EQ(registry.health(), StoreRegistry::Health::PartlyLost)
+            << "a file that is not a database keeps nothing";
         LocalStore& store = registry.open("gorvix");
         EXPECT_FALSE(store.isPresent());
         store.set("music", false);
@@ -186,6 +189,75 @@ TEST(LocalStore, ATruncatedDatabaseIsMovedAsideToo) {
     EXPECT_TRUE(registry.hasDatabase());
     EXPECT_FALSE(registry.open("gorvix").isPresent());
     EXPECT_TRUE(std::filesystem::exists(file.string() + ".damaged"));
+}
+
+TEST(LocalStore, ADamagedPageLosesOnlyItsOwnRows) {
+    StorageTestDir dir;
+    std::filesystem::path file = dir / StoreRegistry::DEFAULT_FILE;
+    const int count = 300;
+    auto record = [](int i) {
+        return json{{"lock", false},
+                    {"stats", {{"bestM", 1 + i % 3}, {"pad", std::string(150, 'p')}}}};
+    };
+    {
+        StoreRegistry registry(dir.path());
+        LocalStore& store = registry.open("gorvix");
+        for (int i = 0; i < count; ++i)
+            store.set("level_" + std::to_string(i), record(i));
+        ASSERT_TRUE(store.flush());
+    }
+    // Find the table's leaf pages (type 13) and scribble over one in the middle, keeping the
+    // count of the rows it held.
+    std::string bytes = StorageTestDir::readFile(file);
+    const std::size_t pageSize = 4096;
+    ASSERT_EQ(static_cast<unsigned char>(bytes[16]) * 256u, pageSize);
+    std::vector<std::size_t> leaves;
+    for (std::size_t page = 1; page * pageSize < bytes.size(); ++page)
+        if (bytes[page * pageSize] == 13)
+            leaves.push_back(page);
+    ASSERT_GE(leaves.size(), 4u);
+    std::size_t bad = leaves[leaves.size() / 2] * pageSize;
+    int lostRows = static_cast<unsigned char>(bytes[bad + 3]) * 256 +
+                   static_cast<unsigned char>(bytes[bad + 4]);
+    ASSERT_GT(lostRows, 0);
+    for (std::size_t i = 0; i < pageSize; ++i)
+        bytes[bad + i] = static_cast<char>(0xA5 ^ (i * 7));
+    StorageTestDir::writeFile(file, bytes);
+
+    {
+        StoreRegistry registry(dir.path());
+        EXPECT_EQ(registry.health(), StoreRegistry::Health::PartlyLost);
+        LocalStore& store = registry.open("gorvix");
+        int kept = 0;
+        for (int i = 0; i < count; ++i)
+            if (auto value = store.get("level_" + std::to_string(i))) {
+                EXPECT_EQ(*value, record(i)) << i;
+                ++kept;
+            }
+        EXPECT_EQ(kept, count - lostRows);
+        EXPECT_TRUE(std::filesystem::exists(file.string() + ".damaged"));
+    }
+    // The kept rows were written into a sound file: the next run reads them with no damage.
+    StoreRegistry next(dir.path());
+    EXPECT_EQ(next.health(), StoreRegistry::Health::Sound);
+    EXPECT_EQ(next.open("gorvix").keys().size(), static_cast<std::size_t>(count - lostRows));
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged.2"));
+}
+
+TEST(LocalStore, AValueNestedTooDeeplyIsDroppedAndTheStoreOpens) {
+    StorageTestDir dir;
+    {
+        StoreRegistry registry(dir.path());
+        registry.open("gorvix").set("fx", true);
+        ASSERT_TRUE(registry.flushAll());
+        RawDatabase raw(registry.databaseFile());
+        std::string deep = std::string(100000, '[') + std::string(100000, ']');
+        raw.exec("INSERT INTO kv VALUES ('gorvix', 'level_01', '" + deep + "')");
+    }
+    StoreRegistry registry(dir.path());
+    LocalStore& store = registry.open("gorvix");
+    EXPECT_FALSE(store.has("level_01"));
+    EXPECT_EQ(store.get("fx"), json(true));
 }
 
 TEST(LocalStore, ARowThatIsNotJsonIsDroppedAndTheRestLoads) {

@@ -31,8 +31,23 @@ public:
         return returns;
     }
 
-private:
+protected:
     Log& m_log;
+};
+
+/// Logs its own hooks too, as "name.hook".
+class HookedView : public LoggingView {
+public:
+    using LoggingView::LoggingView;
+
+protected:
+    void viewAdded(const std::any& returned) override {
+        const auto* text = std::any_cast<std::string>(&returned);
+        m_log.push_back(name() + ".added(" + (text ? *text : "") + ")");
+    }
+    void viewCreated() override { m_log.push_back(name() + ".created"); }
+    void viewActivated() override { m_log.push_back(name() + ".activated"); }
+    void viewDeactivated() override { m_log.push_back(name() + ".deactivated"); }
 };
 
 struct NavigatorFixture : ::testing::Test {
@@ -43,10 +58,11 @@ struct NavigatorFixture : ::testing::Test {
     ViewNavigator* nav = nullptr;
     std::function<void(LoggingView&)> setUp = [](LoggingView&) {};
 
-    ViewClass cls(const std::string& name, bool keep = false) {
-        return {name, [this, name, keep] {
+    ViewClass cls(const std::string& name, bool keep = false, bool hooked = false) {
+        return {name, [this, name, keep, hooked] {
                     ++made[name];
-                    auto v = std::make_unique<LoggingView>(name, log);
+                    auto v = hooked ? std::make_unique<HookedView>(name, log)
+                                    : std::make_unique<LoggingView>(name, log);
                     if (keep)
                         v->setDestructionPolicy(View::DestructionPolicy::Never);
                     setUp(*v);
@@ -144,6 +160,55 @@ TEST_F(NavigatorFixture, KeptAliveViewIsHiddenNotDestroyedAndHooksStillFire) {
     h.frame();
     EXPECT_EQ(nav->activeView()->name(), "menu");
     EXPECT_EQ(nav->length(), 1);
+}
+
+TEST_F(NavigatorFixture, ViewHooksRunJustBeforeTheirEvents) {
+    start();
+    nav->pushView(cls("game", true, true));
+    h.frame();
+    EXPECT_EQ(log, (Log{"menu:viewDeactivate", "menu:remove", "-menu", "game.added()", "game:add",
+                        "+game", "game:creationComplete", "game.created", "game.activated",
+                        "game:viewActivate"}));
+    nav->pushView(cls("pause"));
+    h.frame();
+    static_cast<LoggingView*>(nav->activeView())->returns = std::string("resume");
+    log.clear();
+    nav->popView();
+    h.frame();
+    EXPECT_EQ(log, (Log{"pause:viewDeactivate", "pause:return", "pause:remove", "-pause",
+                        "game.added(resume)", "game:add", "+game", "game.activated",
+                        "game:viewActivate"}))
+        << "a kept view is not created again";
+    log.clear();
+    app->applicationDeactivated();
+    EXPECT_EQ(log, (Log{"game.deactivated", "game:viewDeactivate"}));
+}
+
+TEST_F(NavigatorFixture, WorkAViewPostsOrDelaysGoesWithIt) {
+    start();
+    nav->pushView(cls("levels"));
+    h.frame();
+    View* levels = nav->activeView();
+    std::string ran;
+    levels->post([&] { ran += "p"; });
+    levels->callLater([&] { ran += "l"; });
+    levels->delay(30, [&] { ran += "d"; });
+    h.frames(2);
+    EXPECT_EQ(ran, "pld");
+    levels->delay(500, [&] { ran += "D"; });
+    nav->popView();
+    h.frames(2);
+    h.clock.advance(1000);
+    h.frame();
+    EXPECT_EQ(ran, "pld") << "the popped view's delay went with it";
+
+    auto* loose = h.stage.addChild(std::make_unique<View>());
+    loose->post([&] { ran += "P"; });
+    loose->callLater([&] { ran += "L"; });
+    h.stage.removeChild(loose);
+    h.frame();
+    EXPECT_EQ(ran, "pld");
+    EXPECT_THROW(View().post([] {}), std::logic_error) << "off stage there is no loop";
 }
 
 TEST_F(NavigatorFixture, SecondNavigationWhilePendingIsIgnored) {

@@ -1,10 +1,15 @@
 #include "support/UiHarness.h"
 
+#include "platform/core/Log.h"
 #include "platform/ui/Group.h"
 #include "platform/ui/SkinnableComponent.h"
 #include "platform/ui/StyleManager.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
 
 using namespace platform;
 
@@ -182,4 +187,30 @@ TEST(StyleValues, FractionsAndFlagsKeepTheirKind) {
     styles.setStyle("s", "flag", false);
     EXPECT_DOUBLE_EQ(std::get<double>(styles.find("s", "scale")), 0.5);
     EXPECT_FALSE(std::get<bool>(styles.find("s", "flag")));
+}
+
+TEST(Styles, AStyleNameTheSheetLacksIsReportedOnceByName) {
+    uitest::UiHarness h;
+    std::vector<std::string> warnings;
+    Log::setSink([&](Log::Level level, const std::string& m) {
+        if (level == Log::Level::Warning)
+            warnings.push_back(m);
+    });
+    h.ui->styles().setStyle("known", "color", 0xFF0000);
+    auto* a = h.stage.addChild(std::make_unique<UIComponent>());
+    a->setStyleName("known forgotten");
+    auto offStage = std::make_unique<UIComponent>();
+    offStage->setStyleName("later");
+    EXPECT_EQ(h.ui->styles().missingSelectors(), (std::set<std::string>{"forgotten"}));
+    auto* b = h.stage.addChild(std::move(offStage));
+    auto* c = h.stage.addChild(std::make_unique<UIComponent>());
+    c->setStyleName("forgotten");
+    EXPECT_EQ(h.ui->styles().missingSelectors(), (std::set<std::string>{"forgotten", "later"}))
+        << "a name is checked when set on stage and when its component comes on stage";
+    EXPECT_EQ(warnings, (std::vector<std::string>{"no style named \"forgotten\" in the style sheet",
+                                                  "no style named \"later\" in the style sheet"}));
+    h.ui->styles().setStyle("later", "color", 0x00FF00);
+    EXPECT_EQ(h.ui->styles().missingSelectors(), (std::set<std::string>{"forgotten"}));
+    (void)b;
+    Log::reset();
 }

@@ -134,6 +134,55 @@ def dog_idle_frame(i, n=60):
     )
 
 
+def dog_front(blink=0.0, tail=0.0, ears=0.0, bob=0.0, breath=0.0):
+    """Kivo standing and facing the player: how the maze shows him at rest, so that a stop after
+    walking either way never reads as a turn."""
+    by = 94 - bob
+    hx, hy = 64, 52 - bob
+    tail_d = f"M82,{by - 8} C98,{by - 12} 106,{by - 26} 102,{by - 40}"
+    out = g(path(tail_d, "none", sw=12) + path(tail_d, "none", stroke=TAN, sw=6.5)
+            + circle(102, by - 40, 3.2, CREAM, sw=0), rot(tail, 82, by - 8))
+    # hind paws peeking out at the sides, then the body and the front legs
+    out += ellipse(38, 117, 11, 6, TAN_SHADE, sw=3) + ellipse(90, 117, 11, 6, TAN_SHADE, sw=3)
+    ry = 24 + breath * 1.6
+    out += ellipse(64, by, 30, ry, TAN, sw=3)
+    out += ellipse(64, by + 4, 16, ry * 0.7, CREAM, sw=0)
+    for x in (53, 75):
+        out += rect(x - 7, by, 14, 118 - by, TAN, rx=7, sw=3)
+        out += ellipse(x, 118, 9.5, 5.5, CREAM, sw=3)
+    # floppy ears hang at both sides of the head and swing a little
+    for side in (-1, 1):
+        ex = hx + side * 22
+        ear = (f"M{ex - side * 4},{hy - 20} C{ex + side * 14},{hy - 22} {ex + side * 16},{hy + 4} "
+               f"{ex + side * 8},{hy + 20} C{ex + side * 2},{hy + 24} {ex - side * 6},{hy + 10} "
+               f"{ex - side * 6},{hy - 6} Z")
+        out += g(path(ear, TAN_DARK, sw=3), rot(side * ears, ex, hy - 18))
+    out += circle(hx, hy, 26, TAN, sw=3)
+    out += ellipse(hx - 9, hy - 15, 11, 5, "#eaa866", sw=0)
+    # the collar under the chin, its tag in the middle
+    out += rect(hx - 20, hy + 21, 40, 9, COLLAR, rx=4, sw=2.5)
+    out += circle(hx, hy + 32, 4.5, "#ffd24a", sw=2)
+    out += _eye(hx - 10, hy - 4, 6, 7.5, blink) + _eye(hx + 10, hy - 4, 6, 7.5, blink)
+    out += ellipse(hx, hy + 11, 15, 10.5, CREAM, sw=3)
+    out += path(f"M{hx - 8},{hy + 14} Q{hx - 4},{hy + 19} {hx},{hy + 14} "
+                f"Q{hx + 4},{hy + 19} {hx + 8},{hy + 14}", "none", sw=2.5)
+    out += ellipse(hx, hy + 7, 6.5, 4.8, OUTLINE, sw=0) + circle(hx - 2, hy + 5.5, 1.7, "#ffffff",
+                                                                  sw=0)
+    return out
+
+
+def dog_front_frame(i, n=60):
+    t = i / n
+    blink = {40: 0.5, 41: 1, 42: 1, 43: 0.5}.get(i, 0)
+    return dog_front(
+        blink=blink,
+        tail=22 * math.sin(2 * math.pi * 2 * t),
+        breath=0.5 + 0.5 * math.sin(2 * math.pi * t),
+        ears=3 * math.sin(2 * math.pi * t),
+        bob=0.8 * math.sin(2 * math.pi * t),
+    )
+
+
 def dog_walk_frame(i, n=24):
     t = i / n
     s = math.sin(2 * math.pi * t)
@@ -174,7 +223,8 @@ def stingy(i, n=24):
         '<defs><clipPath id="ab"><ellipse cx="82" cy="{y}" rx="30" ry="21"/></clipPath></defs>'
     ).format(y=y + 6)
     stripes = "".join(
-        rect(x, y - 20, 8, 60, WASP_BROWN, sw=0) for x in (66, 82, 98)
+        # narrow stripes, so that the yellow carries the wasp over dark walls
+        rect(x, y - 20, 5, 60, WASP_BROWN, sw=0) for x in (68, 84, 100)
     )
     body = (
         abd
@@ -265,10 +315,11 @@ def drago(i, n=30):
     return far_wing + tail + body + spikes + near_wing + head
 
 
-CAT = "#3b3550"
-CAT_SHADE = "#2b2640"
-CAT_LIGHT = "#5a5275"
-CAT_EYE = "#7ee06a"
+# A mint cat with yellow eyes: a dark one vanished in the tunnels and on the lava walls.
+CAT = "#4fc3a1"
+CAT_SHADE = "#33a083"
+CAT_LIGHT = "#93e3cb"
+CAT_EYE = "#ffe14d"
 
 
 def _cat_head(hx, hy, blink=0.0, ear=0.0, look=0.0):
@@ -294,9 +345,9 @@ def _cat_head(hx, hy, blink=0.0, ear=0.0, look=0.0):
         + eye
         + path(f"M{hx - 4},{hy + 8} l3,3 l3,-3 z", "#e58aa8", sw=1.5)
         + path(f"M{hx - 8},{hy + 14} Q{hx - 4},{hy + 17} {hx - 1},{hy + 12} "
-               f"Q{hx + 2},{hy + 17} {hx + 6},{hy + 14}", "none", stroke="#cfc7e8", sw=1.8)
+               f"Q{hx + 2},{hy + 17} {hx + 6},{hy + 14}", "none", stroke="#1f5a49", sw=1.8)
         + path(f"M{hx - 20},{hy + 8} l-14,-3 M{hx - 20},{hy + 12} l-14,2", "none",
-               stroke="#cfc7e8", sw=1.5)
+               stroke="#1f5a49", sw=1.5)
     )
 
 

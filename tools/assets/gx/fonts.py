@@ -10,6 +10,7 @@ from PIL import Image, ImageDraw, ImageFont
 from .core import FONT_SANS, OUTLINE, render_many, svg_doc, write_atlas, write_json
 
 DARK = (0x2A, 0x1C, 0x12, 255)
+SHADOW = (0x14, 0x0C, 0x08, 170)
 TOP = (0xFF, 0xFB, 0xEE)
 BOTTOM = (0xFF, 0xE0, 0x8A)
 
@@ -25,9 +26,10 @@ def _gradient(w, h):
     return img
 
 
-def glyphs(chars, design, fixed_width=None, scale=0.86):
-    """Renders each character into a design-tall frame; returns [(char, image)]."""
-    stroke = max(2, round(design * 0.075))
+def glyphs(chars, design, fixed_width=None, scale=0.86, stroke_ratio=0.075, shadow=0):
+    """Renders each character into a design-tall frame; returns [(char, image)]. `shadow` drops
+    a dark copy of the outlined glyph that many pixels down and to the right."""
+    stroke = max(2, round(design * stroke_ratio))
     size = round(design * scale)
     font = ImageFont.truetype(FONT_SANS, size)
     ascent, descent = font.getmetrics()
@@ -39,7 +41,7 @@ def glyphs(chars, design, fixed_width=None, scale=0.86):
             tallest = max(tallest, -t)
     lowest = max((font.getbbox(ch, anchor="ls", stroke_width=stroke)[3] for ch in chars if ch.strip()),
                  default=0)
-    baseline = design - max(1, lowest) - 1
+    baseline = design - max(1, lowest) - 1 - shadow
     if baseline - tallest < 0:
         baseline = tallest
     out = []
@@ -52,6 +54,10 @@ def glyphs(chars, design, fixed_width=None, scale=0.86):
         l, t, r, b = font.getbbox(ch, anchor="ls", stroke_width=stroke)
         x = (w - (r - l)) / 2 - l
         outline = Image.new("RGBA", (w, design))
+        if shadow:
+            ImageDraw.Draw(outline).text((x + shadow, baseline + shadow), ch, font=font,
+                                         anchor="ls", fill=SHADOW, stroke_width=stroke,
+                                         stroke_fill=SHADOW)
         ImageDraw.Draw(outline).text((x, baseline), ch, font=font, anchor="ls", fill=DARK,
                                      stroke_width=stroke, stroke_fill=DARK)
         mask = Image.new("L", (w, design))
@@ -93,8 +99,11 @@ TITLE = DIGITS + "ABCDEFGHIJKLMNOPQRSTUVWXYZ -.!?"
 def build():
     # counter: digits and separators, also used as DEFAULT_60 for the countdown
     write_atlas("fonts/counter-p60", glyphs(DIGITS + ":/,+-. ", 60), trim=False, gutter=1)
-    write_atlas("fonts/score-p60", glyphs(DIGITS, 60, fixed_width=50, scale=0.9)
-                + glyphs(",", 60, scale=0.9), trim=False, gutter=1)
+    # The maze's floating numbers are drawn small over any wall or sand: a heavy outline and a
+    # drop shadow keep them readable there.
+    score = dict(scale=0.82, stroke_ratio=0.11, shadow=3)
+    write_atlas("fonts/score-p60", glyphs(DIGITS, 60, fixed_width=50, **score)
+                + glyphs(",", 60, **score), trim=False, gutter=1)
     write_atlas("fonts/title-p60", glyphs(TITLE, 60, scale=0.8), trim=False, gutter=1)
     for size in (60, 135):
         on, off = render_many([star_svg(size, True), star_svg(size, False)])

@@ -19,7 +19,7 @@ def _atlas(atlas_id, anim, bodies, size=N, holds=None):
 
 
 def build():
-    _atlas("kivo/idle", "idle", [chars.dog_idle_frame(i) for i in range(60)])
+    _atlas("kivo/idle", "idle", [chars.dog_front_frame(i) for i in range(60)])
     _atlas("kivo/left", "left", [chars.dog_walk_frame(i) for i in range(24)])
     _atlas("stingy/idle", "idle", [chars.stingy(i) for i in range(24)])
     _atlas("drago/idle", "idle", [chars.drago(i) for i in range(30)])
@@ -45,10 +45,12 @@ def build():
     _atlas("door/closed", "closed", [pieces.door(0)])
     _atlas("door/opening", "opening", [pieces.door(pieces.ease(i / 23)) for i in range(24)])
     _atlas("door/open", "open", [pieces.door(1)])
+    # every look of an exit stands in the ring of its theme's walls, open ones too
     for theme, tag in (("blue", "blue"), ("yellow", "dirt"), ("lava", "lava")):
         _atlas(f"exit/{tag}_idle", f"{tag}_idle", [pieces.exit_idle(theme, i) for i in range(40)])
-    _atlas("exit/exit", "exit", [pieces.exit_opening(i) for i in range(30)])
-    _atlas("exit/win", "win", [pieces.exit_win(i) for i in range(40)])
+        _atlas(f"exit/{tag}_exit", f"{tag}_exit",
+               [pieces.exit_opening(i, theme=theme) for i in range(30)])
+        _atlas(f"exit/{tag}_win", f"{tag}_win", [pieces.exit_win(i, theme=theme) for i in range(40)])
     _atlas("effects/explode", "explode", [pieces.explosion(i) for i in range(28)], size=256)
     build_static()
 

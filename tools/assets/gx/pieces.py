@@ -85,9 +85,12 @@ def boulder(angle, fill, shade, hi, seed):
     )
 
 
+# Each boulder is coloured against the themes it is used in, not after them: the "blue" one lies
+# on blue walls and sand (and in the lava halls) and is pale limestone; the "yellow" one lies on
+# yellow walls and sand and is slate blue. A boulder of its walls' colour vanishes among them.
 BOULDERS = {
-    "blue_ball": ("#6f8fb3", "#4d6b8e", "#a9c2de", 11),
-    "yellow_ball": ("#d2a45a", "#a87a36", "#f0d08e", 23),
+    "blue_ball": ("#eedc9a", "#c9b071", "#fff6d8", 11),
+    "yellow_ball": ("#8aa8d0", "#6685b0", "#c9dbf2", 23),
 }
 
 
@@ -182,7 +185,8 @@ def bomb(i, n=20):
         a = rnd.random() * 2 * math.pi
         d = rnd.uniform(8, 16)
         sparks += circle(sx + d * math.cos(a), sy + d * math.sin(a), 1.8, "#fff4c0", sw=0)
-    defs = "<defs>" + rad_grad("bb", [(0, "#56627a"), (0.6, "#2d3440"), (1, "#1c2129")], cx=0.35,
+    # Cherry red, not black: a black bomb vanishes in dark tunnels and on the lava walls.
+    defs = "<defs>" + rad_grad("bb", [(0, "#ff7a6b"), (0.6, "#e53935"), (1, "#a3211c")], cx=0.35,
                                       cy=0.3, r=0.75) + "</defs>"
     return (
         defs
@@ -191,7 +195,7 @@ def bomb(i, n=20):
         + path("M84,40 C92,28 96,22 104,18", "none", stroke="#c9a36b", sw=3.5)
         + circle(cx, cy, r, "url(#bb)", sw=4)
         + g(rect(74, 30, 22, 16, "#6b7585", rx=3, sw=3), rot(40, 85, 38))
-        + ellipse(cx - 17, cy - 20, 12, 7, "#8d9ab3", sw=0, extra=f'opacity="0.8" transform="{rot(-35, cx - 17, cy - 20)}"')
+        + ellipse(cx - 17, cy - 20, 12, 7, "#ffc2b8", sw=0, extra=f'opacity="0.8" transform="{rot(-35, cx - 17, cy - 20)}"')
         + circle(cx - 22, cy - 24, 3, "#ffffff", sw=0)
         + rays
         + circle(sx, sy, 5, "#fff4c0", stroke="#ff9f43", sw=2.5)
@@ -275,6 +279,11 @@ def _exit_base(ring, pool):
     for k, (x, y, ww) in enumerate([(4, 82, 40), (46, 82, 36), (84, 82, 40), (4, 104, 26),
                                     (32, 104, 40), (74, 104, 50)]):
         stones += rect(x, y, ww, 20, s if k % 2 else w, rx=5, sw=2.5)
+    if "glow" in ring:
+        # the lava halls' stones glow in their cracks, like the walls around them
+        for d in ("M14,92 L22,88 L30,94", "M90,90 L100,95 L112,89", "M44,112 L52,108 L60,114",
+                  "M88,112 L96,116 L108,110"):
+            stones += path(d, "none", stroke=ring["glow"], sw=2.5)
     return (
         path("M0,40 Q0,26 16,26 L112,26 Q128,26 128,40 L128,128 L0,128 Z", s, sw=0)
         + stones
@@ -329,17 +338,20 @@ def exit_idle(theme, i, n=40):
     )
 
 
-def exit_opening(i, n=30):
+def exit_opening(i, n=30, theme=None):
+    """The crust breaking up; in the ring of the theme's walls (a neutral stone one without)."""
     t = i / (n - 1)
     crust = _crust(1.0, crack=min(1.0, t * 1.4))
     swirl = _swirl(360 * t * 0.6, bright=t, depth=t)
-    return _exit_base(NEUTRAL_RING, crust + g(swirl, extra=f'opacity="{min(1.0, t * 1.2):.2f}"'))
+    ring = THEMES[theme] if theme else NEUTRAL_RING
+    return _exit_base(ring, crust + g(swirl, extra=f'opacity="{min(1.0, t * 1.2):.2f}"'))
 
 
-def exit_win(i, n=40):
+def exit_win(i, n=40, theme=None):
     # three arms: a third of a turn per loop joins the last frame to the first
     pulse = 0.5 + 0.5 * math.sin(2 * math.pi * i / n)
-    body = _exit_base(NEUTRAL_RING, _swirl(360 * 0.6 + 120 * i / n, 1.0, 1.0))
+    ring = THEMES[theme] if theme else NEUTRAL_RING
+    body = _exit_base(ring, _swirl(360 * 0.6 + 120 * i / n, 1.0, 1.0))
     return body + ellipse(64, 56, 54, 20, "#ffe98a", sw=0, extra=f'opacity="{0.15 + 0.15 * pulse:.2f}"')
 
 

@@ -62,10 +62,14 @@ void AdsHandler::init() {
         Helper::resetLastLevelData();
     }
 
-    s_video = s_videoNetwork
-                  ? s_videoNetwork->create({setting(s_settings, "ads.video.iosAppId"),
-                                            setting(s_settings, "ads.video.androidAppId")})
-                  : nullptr;
+    try {
+        s_video = s_videoNetwork
+                      ? s_videoNetwork->create({setting(s_settings, "ads.video.iosAppId"),
+                                                setting(s_settings, "ads.video.androidAppId")})
+                      : nullptr;
+    } catch (const std::exception&) {
+        s_video.reset();
+    }
     mobile::QVEvents::debug(s_video ? "vungle init" : "vungle not inited");
 
     try {
@@ -93,13 +97,22 @@ bool AdsHandler::showFullScreenAd(std::function<void()> callback) {
     if (s_nextFsAdType == AD_TYPE_VUNGLE) {
         if (!s_video)
             return false;
-        if (!s_video->isAdAvailable()) {
+        // The native client may fail in any call; the caller then hears "no ad", as if none
+        // was available, and is never left waiting for an end that cannot come.
+        try {
+            if (!s_video->isAdAvailable()) {
+                mobile::QVEvents::debug("vungle no ads");
+                return false;
+            }
+            s_endListener = platform::ScopedListener(*s_video, platform::AdEvent::AD_FINISHED,
+                                                     [](platform::Event&) { finishFullScreen(); });
+            s_video->playAd(true);
+        } catch (const std::exception&) {
+            s_endListener.reset();
+            s_videoCallback = nullptr;
             mobile::QVEvents::debug("vungle no ads");
             return false;
         }
-        s_endListener = platform::ScopedListener(*s_video, platform::AdEvent::AD_FINISHED,
-                                                 [](platform::Event&) { finishFullScreen(); });
-        s_video->playAd(true);
         mobile::QVEvents::debug("vungle show ad");
         return true;
     }

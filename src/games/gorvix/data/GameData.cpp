@@ -12,7 +12,7 @@ namespace gorvix {
 
 GameData::GameData(platform::StoreRegistry& stores, platform::EventDispatcher& shared,
                    std::string versionText)
-    : m_store(stores.open(STORE_NAME)), m_shared(shared),
+    : m_stores(stores), m_store(stores.open(STORE_NAME)), m_shared(shared),
       m_emptyChapter(std::make_unique<Chapter>(m_store)), m_versionText(std::move(versionText)) {}
 
 void GameData::setChapters(std::vector<std::unique_ptr<IChapter>> chapters) {
@@ -118,11 +118,24 @@ void GameData::load() {
     if (auto v = m_store.get(FX_KEY); v && v->is_boolean())
         m_fx = v->get<bool>();
     if (auto v = m_store.get(CONTROLLER_KEY)) {
-        if (auto n = unsignedIfNumber(*v); n && !v->is_boolean())
-            m_controller = (*n >= 1 && *n <= 4) ? *n : 1;
+        // A stored layout that is not a number is as unusable as one out of range: the first.
+        auto n = v->is_boolean() ? std::nullopt : unsignedIfNumber(*v);
+        m_controller = n && *n >= 1 && *n <= 4 ? *n : 1;
     }
     for (const auto& c : m_chapters)
         c->load();
+}
+
+std::string GameData::storeNotice() const {
+    switch (m_stores.health()) {
+    case platform::StoreRegistry::Health::PartlyLost:
+        return PROGRESS_LOST_NOTICE;
+    case platform::StoreRegistry::Health::Unsaved:
+        return PROGRESS_UNSAVED_NOTICE;
+    case platform::StoreRegistry::Health::Sound:
+        break;
+    }
+    return {};
 }
 
 } // namespace gorvix

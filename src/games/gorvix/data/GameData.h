@@ -41,6 +41,12 @@ public:
     std::array<std::uint32_t, 2> readTotalCompasses(int chapter = -1) const override;
     const std::vector<std::uint32_t>& version() const override;
     void unlockNextLevel(std::uint32_t chapterIndex, std::uint32_t levelIndex) override;
+    std::string storeNotice() const override;
+
+    static constexpr const char* PROGRESS_LOST_NOTICE =
+        "Part of your saved progress was damaged and could not be kept.";
+    static constexpr const char* PROGRESS_UNSAVED_NOTICE =
+        "Your progress cannot be saved on this device: the save file cannot be opened.";
 
     /// Reads the settings and every chapter's progress from the store, writing nothing and
     /// announcing nothing. A stored value of the wrong type keeps the default for that value.
@@ -57,6 +63,7 @@ private:
     void announce(const char* type);
     void changeFlag(bool& field, bool value, const char* key, const char* type);
 
+    platform::StoreRegistry& m_stores;
     platform::LocalStore& m_store;
     platform::EventDispatcher& m_shared;
     std::vector<std::unique_ptr<IChapter>> m_chapters;

@@ -3,6 +3,7 @@
 #include "games/gorvix/data/Group.h"
 #include "games/gorvix/data/Level.h"
 #include "games/gorvix/utils/Helper.h"
+#include "platform/core/JsonInput.h"
 #include "platform/storage/FileNames.h"
 #include "platform/storage/PackagedFiles.h"
 
@@ -118,7 +119,7 @@ nlohmann::json GorvixData::readDeclaration(const platform::PackagedFiles& files)
     auto text = files.readNow(DECLARATION_FILE);
     if (!text)
         malformed(std::string("cannot read ") + DECLARATION_FILE);
-    auto parsed = nlohmann::json::parse(*text, nullptr, false);
+    auto parsed = platform::JsonInput::parse(*text);
     if (parsed.is_discarded())
         malformed(std::string(DECLARATION_FILE) + " is not JSON");
     return parsed;

@@ -34,6 +34,9 @@ public:
     virtual const std::vector<std::uint32_t>& version() const = 0;
     /// Unlocks the first locked level after (chapterIndex, levelIndex), and its chapter.
     virtual void unlockNextLevel(std::uint32_t chapterIndex, std::uint32_t levelIndex) = 0;
+    /// One line for the player when saved progress was damaged or cannot be saved; empty when
+    /// all is well.
+    virtual std::string storeNotice() const { return {}; }
 };
 
 } // namespace gorvix

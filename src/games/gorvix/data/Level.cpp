@@ -1,6 +1,7 @@
 #include "games/gorvix/data/Level.h"
 
 #include "games/gorvix/utils/JsonValues.h"
+#include "platform/core/JsonInput.h"
 #include "platform/storage/LocalStore.h"
 
 #include <algorithm>
@@ -10,15 +11,18 @@
 namespace gorvix {
 
 namespace {
-constexpr std::uint32_t HEADER_MAX = std::numeric_limits<std::uint32_t>::max() - Level::BONUS_TIME;
+// A level's times stay within an hour, so no sum or countdown built on them can overflow.
+constexpr std::uint32_t HEADER_MAX = 3600;
 
 // A key that is missing gives 0 for the value computed from it; a key that is there but holds
-// something other than a positive number counts as 0 seconds, to which the bonus is still added.
-std::uint32_t headerValue(const nlohmann::json& header, const char* key, std::uint32_t bonus) {
+// something other than a positive number counts as `least` seconds, to which the bonus is still
+// added.
+std::uint32_t headerValue(const nlohmann::json& header, const char* key, std::uint32_t bonus,
+                          std::uint32_t least = 0) {
     auto it = header.find(key);
     if (it == header.end())
         return 0;
-    return toUnsigned(*it, HEADER_MAX) + bonus;
+    return std::max(least, toUnsigned(*it, HEADER_MAX)) + bonus;
 }
 } // namespace
 
@@ -80,12 +84,12 @@ bool Level::updateStats(std::uint32_t timeLeft, std::uint32_t gameScore, std::ui
 }
 
 bool Level::parseJSON(const nlohmann::json& header) {
-    nlohmann::json parsed = header.is_string()
-                                ? nlohmann::json::parse(header.get<std::string>(), nullptr, false)
-                                : header;
+    nlohmann::json parsed =
+        header.is_string() ? platform::JsonInput::parse(header.get<std::string>()) : header;
     if (!parsed.is_object())
         return false;
-    m_maxTime = headerValue(parsed, "timeMax", BONUS_TIME);
+    // A limit of no time at all would fail the level before the player could move.
+    m_maxTime = headerValue(parsed, "timeMax", BONUS_TIME, 1);
     m_thresholds = {headerValue(parsed, "time1M", BONUS_TIME), headerValue(parsed, "time2M", 0),
                     headerValue(parsed, "time3M", 0)};
     m_headerRead = true;

@@ -58,6 +58,13 @@ void LevelDataLoader::onComplete(const platform::FileEvent& event) {
     std::vector<std::string> lines;
     size_t start = 0;
     for (size_t lf = text.find('\n'); lf != std::string::npos; lf = text.find('\n', start)) {
+        // The header line is not a row; the limit is checked as the text is split, so a huge
+        // file is refused without being split whole.
+        if (!lines.empty() && (lines.size() > MAX_ROWS || lf - start > MAX_COLUMNS)) {
+            fail("level file \"" + event.path() + "\" has a grid larger than " +
+                 std::to_string(MAX_COLUMNS) + " x " + std::to_string(MAX_ROWS) + " cells");
+            return;
+        }
         lines.push_back(text.substr(start, lf - start));
         start = lf + 1;
     }

@@ -17,10 +17,13 @@ class ILevel;
 /// The rows of the last level read stay held, so going back into the same level costs no read
 /// and completes at once. A file that cannot be read, or whose header is not a JSON object, ends
 /// with "ioError" (a platform::FileEvent with a message) instead of "complete", so the game
-/// screen can leave the level rather than wait for ever.
+/// screen can leave the level rather than wait for ever; so does a grid over the size limit.
 class LevelDataLoader : public platform::EventDispatcher {
 public:
     static constexpr const char* IO_ERROR = platform::FileEvent::IO_ERROR;
+    /// The largest grid played; the shipped ones are 17 x 10. A larger file ends in "ioError".
+    static constexpr std::size_t MAX_COLUMNS = 64;
+    static constexpr std::size_t MAX_ROWS = 64;
 
     explicit LevelDataLoader(platform::PackagedFiles& files) : m_files(files) {}
 

@@ -17,7 +17,8 @@ BadGuy::BadGuy() {
 void BadGuy::step(double time) {
     if (isDisposed())
         return;
-    if (state() == PS_IDLE && (std::isnan(m_startIdle) || time - m_startIdle > IDLE_LEN)) {
+    if (state() == PS_IDLE &&
+        (std::isnan(m_startIdle) || time - m_startIdle > IDLE_LEN + IDLE_TIE_MS)) {
         m_startIdle = world()->currentTime();
         decide();
     }

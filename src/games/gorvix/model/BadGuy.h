@@ -12,6 +12,9 @@ namespace gorvix {
 class BadGuy : public mobile::Creature {
 public:
     static constexpr double IDLE_LEN = 1000;
+    /// Frame times are exact, so a pause of 60 frames lasts exactly IDLE_LEN: such a tie counts
+    /// as not more, whatever the rounding of the sums.
+    static constexpr double IDLE_TIE_MS = 1e-6;
     static constexpr double GO_ON_CHANCE = 0.7;
 
     BadGuy();

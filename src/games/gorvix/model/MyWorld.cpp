@@ -178,6 +178,8 @@ void MyWorld::start() {
     m_objectQuantities.clear();
     if (m_myParams)
         setTimeLeft(m_myParams->time);
+    m_playedMs = 0;
+    m_runningSince.reset();
     if (s_timer && s_timerOwner == this)
         s_timer->reset();
     if (m_conductor)
@@ -195,13 +197,16 @@ void MyWorld::onStart() {
 }
 
 void MyWorld::onStop() {
-    if (m_soundPlayer) {
+    // Only the stop that ends the play silences it; the tear-down that follows a loss would cut
+    // the last tick short.
+    if (m_soundPlayer && isStarted()) {
         m_soundPlayer->stopFX(std::string(SND_COMPONENT));
         m_soundPlayer->stopMusic(std::string(SND_COMPONENT));
     }
     clearBit(GAME_PLAYING);
     if (s_timer && s_timerOwner == this)
         s_timer->reset();
+    m_runningSince.reset();
     if (m_conductor)
         m_conductor->stop();
 }
@@ -231,10 +236,21 @@ void MyWorld::updateCountdown() {
     if (!s_timer || s_timerOwner != this)
         return;
     bool run = isStarted() && !pause() && !s_hintHeld;
-    if (run && !s_timer->running())
+    if (run && !s_timer->running()) {
+        m_runningSince = m_scheduler.now();
+        // The next tick comes when the play has run its next whole second, counting what ran
+        // before the pause: stopping the countdown gives no time back.
+        s_timer->setDelay(static_cast<double>(1000 - m_playedMs % 1000));
         s_timer->start();
-    else if (!run && s_timer->running())
+    } else if (!run && s_timer->running()) {
+        m_playedMs = playedMs();
+        m_runningSince.reset();
         s_timer->stop();
+    }
+}
+
+std::int64_t MyWorld::playedMs() const {
+    return m_playedMs + (m_runningSince ? m_scheduler.now() - *m_runningSince : 0);
 }
 
 platform::Timer* MyWorld::countdown() {
@@ -244,20 +260,37 @@ platform::Timer* MyWorld::countdown() {
 void MyWorld::onCountdownTick() {
     if (!m_myParams || !s_timer)
         return;
-    setTimeLeft(std::max<std::int32_t>(0, m_myParams->time - s_timer->currentCount()));
-    if (m_timeLeft == 0) {
-        setBit(GAME_FAIL);
-        stop();
+    // The time left is the play time that has really run, so a stalled loop whose ticks came
+    // late costs every second it stalled.
+    const std::int64_t played = playedMs();
+    s_timer->setDelay(static_cast<double>(1000 - played % 1000));
+    const auto left = static_cast<std::int32_t>(
+        std::max<std::int64_t>(0, std::int64_t(m_myParams->time) - played / 1000));
+    if (left == m_timeLeft)
+        return;
+    if (left > 0) {
+        setTimeLeft(left);
+        return;
     }
+    m_timeLeft = 0;
+    notify(TIMER_TICK);
+    setBit(GAME_FAIL);
+    stop();
+    // After the stop, which silences the world: the last tick is heard.
+    playTick(0);
 }
 
 void MyWorld::setTimeLeft(std::int32_t seconds) {
     m_timeLeft = seconds;
+    playTick(seconds);
+    notify(TIMER_TICK);
+}
+
+void MyWorld::playTick(std::int32_t seconds) {
     if (seconds <= 20) {
         const char* tick = seconds % 2 == 0 ? "tik" : "tok";
         createFXSound(tick, tick);
     }
-    notify(TIMER_TICK);
 }
 
 void MyWorld::onEnterFrame() {
@@ -432,6 +465,9 @@ std::shared_ptr<mobile::GameObject> MyWorld::player() const {
 }
 
 void MyWorld::createExplosion(const mobile::Rect& cells) {
+    // A piece may still go off in the frame that ended the play: nothing of it starts then.
+    if (!isStarted())
+        return;
     mobile::Rect square = Explosion::effectSquare(cells);
     tileToViewRect(square);
     auto effect = createEffect("explode", square);

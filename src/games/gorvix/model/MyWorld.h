@@ -40,8 +40,10 @@ struct MyWorldParams;
 /// announces plain notifications: "gameState", "timerTick", "score", "progress".
 ///
 /// The countdown runs only while the play runs and is neither paused nor held by the hint
-/// (pauseHint); a second start without a new build is refused, so the ball count never doubles
-/// and the exit never stays shut; no points are scored while a play is torn down.
+/// (pauseHint), and counts the play time that has really run: a stall costs its seconds, a pause
+/// keeps the fraction of a second already run. A second start without a new build is refused, so
+/// the ball count never doubles and the exit never stays shut; no points are scored while a play is
+/// torn down.
 class MyWorld : public mobile::World, public mobile::IGameWorld {
 public:
     static constexpr int GAME_NOT_READY = 0;
@@ -135,7 +137,10 @@ private:
     void clearBit(int bit);
     void notify(const char* name);
     void setTimeLeft(std::int32_t seconds);
+    void playTick(std::int32_t seconds);
     void onCountdownTick();
+    /// Milliseconds the countdown has run in this play, pauses and hint holds left out.
+    std::int64_t playedMs() const;
     /// Runs the countdown exactly while the play runs, unpaused and not held by the hint.
     void updateCountdown();
     void paintBackgroundAndBorder();
@@ -150,6 +155,9 @@ private:
     PlayerController m_playerController;
     std::shared_ptr<const MyWorldParams> m_myParams;
     std::int32_t m_timeLeft = 0;
+    std::int64_t m_playedMs = 0;
+    /// The clock reading at which the countdown last started running; none while stopped.
+    std::optional<std::int64_t> m_runningSince;
     int m_state = GAME_NOT_READY;
     unsigned m_keys = 0;
     unsigned m_balls = 0;

@@ -1,5 +1,6 @@
 #include "games/gorvix/resources/AssetsBundle.h"
 
+#include "platform/core/JsonInput.h"
 #include "platform/core/Log.h"
 #include "platform/display/TextureCache.h"
 #include "platform/ui/UIContext.h"
@@ -20,7 +21,7 @@ AssetsBundle AssetsBundle::load(const std::filesystem::path& assetsRoot) {
                                (assetsRoot / FILE).string());
         return AssetsBundle();
     }
-    auto table = nlohmann::json::parse(in, nullptr, false);
+    auto table = platform::JsonInput::parse(in);
     if (table.is_discarded()) {
         platform::Log::warning("the resource bundle is not valid JSON");
         return AssetsBundle();

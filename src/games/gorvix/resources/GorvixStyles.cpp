@@ -1,6 +1,7 @@
 #include "games/gorvix/resources/GorvixStyles.h"
 
 #include "games/gorvix/components/buttons/ButtonSkins.h"
+#include "platform/core/JsonInput.h"
 #include "platform/core/Log.h"
 
 namespace gorvix {
@@ -12,7 +13,7 @@ int GorvixStyles::load(platform::StyleManager& styles, const platform::PackagedF
         platform::Log::warning(std::string("no style sheet ") + FILE);
         return 0;
     }
-    auto sheet = nlohmann::json::parse(*text, nullptr, false);
+    auto sheet = platform::JsonInput::parse(*text);
     if (!sheet.is_object()) {
         platform::Log::warning(std::string(FILE) + " is not a JSON object");
         return 0;

@@ -2,7 +2,6 @@
 
 #include "games/gorvix/components/buttons/ButtonSkins.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/StyleManager.h"
 
 #include <string>
 
@@ -16,16 +15,6 @@ const ScreenButtonStyles::Entry* entryOf(std::string_view styleName) {
     return nullptr;
 }
 } // namespace
-
-void ScreenButtonStyles::install(platform::StyleManager& styles) {
-    for (const Entry& e : ENTRIES) {
-        std::string selector(e.styleName);
-        if (platform::isNone(styles.find(selector, "skinClass")))
-            styles.setStyle(selector, "skinClass", ButtonSkins::skinClass(std::string(e.skinName)));
-        if (platform::isNone(styles.find(selector, "clickSound")))
-            styles.setStyle(selector, "clickSound", std::string("click"));
-    }
-}
 
 platform::Point ScreenButtonStyles::nominalSize(std::string_view styleName) {
     const Entry* e = entryOf(styleName);

@@ -8,15 +8,13 @@
 
 namespace platform {
 class Button;
-class StyleManager;
 } // namespace platform
 
 namespace gorvix {
 
 /// The style names the popups and secondary screens give their picture buttons, and the
-/// image-button skin each wears. install() gives every one of them its skin and the click sound
-/// wherever the style sheet has not already, so the screens show their buttons whatever else the
-/// sheet says; makeButton() makes a button of a style at its skin's nominal size.
+/// image-button skin each wears (the style sheet gives them their skins and click sounds);
+/// makeButton() makes a button of a style at its skin's nominal size.
 class ScreenButtonStyles final {
 public:
     ScreenButtonStyles() = delete;
@@ -53,7 +51,6 @@ public:
         {BACK, "BackButtonSkin"},
     }};
 
-    static void install(platform::StyleManager& styles);
     /// The nominal size of the skin a style names; 0 x 0 for another style.
     static platform::Point nominalSize(std::string_view styleName);
     /// A button of that style at its nominal size times `scale`.

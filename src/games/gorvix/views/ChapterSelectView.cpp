@@ -7,6 +7,7 @@
 #include "games/gorvix/data/IGameData.h"
 #include "games/gorvix/resources/GorvixGlobals.h"
 #include "games/gorvix/views/LevelSelectView.h"
+#include "games/gorvix/views/ScreenContext.h"
 #include "games/gorvix/views/ScreenResources.h"
 #include "games/gorvix/views/ViewData.h"
 #include "games/gorvix/views/skins/ChapterSelectSkin.h"
@@ -31,10 +32,6 @@ ChapterSelectView::ChapterSelectView() {
     setTitle(TITLE);
     setOverlayControls(true);
     setSkinClass({"ChapterSelectSkin", [] { return std::make_unique<ChapterSelectSkin>(); }});
-    addEventListener(ADD, [this](platform::Event&) { onAdd(); });
-    addEventListener(CREATION_COMPLETE, [this](platform::Event&) { onCreationComplete(); });
-    addEventListener(VIEW_ACTIVATE, [this](platform::Event&) { onActivate(); });
-    addEventListener(VIEW_DEACTIVATE, [this](platform::Event&) { onDeactivate(); });
 }
 
 ChapterSelectView::~ChapterSelectView() = default;
@@ -74,8 +71,6 @@ double ChapterSelectView::centredScroll(double top, double height, double viewpo
 
 void ChapterSelectView::createChildren() {
     View::createChildren();
-    if (platform::UIContext* ctx = context())
-        ScreenResources::applyStyles(*ctx);
     m_scrollBack = addElement(std::make_unique<platform::Image>());
     m_scrollBack->setName("scrollBack");
     m_scrollBack->setSource(std::string("ChapterSelectBackground"));
@@ -105,7 +100,7 @@ platform::MovieClip* ChapterSelectView::sign(std::uint32_t index) const {
     return nullptr;
 }
 
-void ChapterSelectView::onCreationComplete() {
+void ChapterSelectView::viewCreated() {
     platform::UIContext* ctx = context();
     if (ctx && ctx->textures()) {
         m_clips = std::make_unique<platform::ClipLibrary>(ctx->scheduler(), *ctx->textures());
@@ -143,7 +138,7 @@ void ChapterSelectView::onCreationComplete() {
     m_totalScoreDisplay->setValue({m_totalScore[0], m_totalScore[1]});
 }
 
-void ChapterSelectView::onAdd() {
+void ChapterSelectView::viewAdded(const std::any&) {
     if (!navigator())
         return;
     const auto* returned = viewDataAs<ViewCommand>(navigator()->poppedViewReturnedObject());
@@ -151,7 +146,7 @@ void ChapterSelectView::onAdd() {
         m_showChapter = int(returned->index().value_or(0));
 }
 
-void ChapterSelectView::onActivate() {
+void ChapterSelectView::viewActivated() {
     mobile::QVEvents::view(VIEW_NAME);
     AdsHandler::showAdMobAd(AdAlignments::AD_ALIGN_CENTER, AdAlignments::AD_ALIGN_TOP, true);
     if (GorvixGlobals::restoredFromBackground())
@@ -172,7 +167,7 @@ void ChapterSelectView::onActivate() {
     }
 }
 
-void ChapterSelectView::onDeactivate() {
+void ChapterSelectView::viewDeactivated() {
     AdsHandler::hideAdMobAd();
     // Going to the background keeps them, so that the return needs no new set-up.
     if (GorvixGlobals::applicationActive) {
@@ -201,8 +196,8 @@ void ChapterSelectView::onRelease(platform::Event& e) {
         auto index = signIndex(target->name());
         if (index && chapterUnlocked(*index) && m_gameData && navigator()) {
             mobile::QVEvents::click("Select Chapter", {{"level", *index + 1}});
-            navigator()->pushView(platform::viewClass<LevelSelectView>("LevelSelectView"),
-                                  LevelSelectData{&m_gameData->chapter(*index), *index});
+            ScreenContext::push(*this, LevelSelectView::NAME,
+                                LevelSelectData{&m_gameData->chapter(*index), *index});
         }
     }
     if (m_lastTouched) {

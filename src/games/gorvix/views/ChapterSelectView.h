@@ -32,6 +32,8 @@ class TotalScoreDisplay;
 /// ViewCommand left by the level select centres that chapter's sign at the next activation.
 class ChapterSelectView : public platform::View, public IViewMusic, public platform::IInjectable {
 public:
+    /// The name the screen is registered and opened by.
+    static constexpr const char* NAME = "ChapterSelectView";
     static constexpr const char* VIEW_NAME = "Chapter Select";
     static constexpr const char* TITLE = "Select Chapter";
     static constexpr const char* PICTURE_CLIP = "ChapterSelectBack";
@@ -66,13 +68,13 @@ public:
     TotalScoreDisplay* totalScoreDisplay() const { return m_totalScoreDisplay; }
 
 protected:
+    void viewDeactivated() override;
+    void viewActivated() override;
+    void viewCreated() override;
+    void viewAdded(const std::any& returnObject) override;
     void createChildren() override;
 
 private:
-    void onAdd();
-    void onCreationComplete();
-    void onActivate();
-    void onDeactivate();
     void onPress(platform::Event& e);
     void onRelease(platform::Event& e);
     bool chapterUnlocked(std::uint32_t index) const;

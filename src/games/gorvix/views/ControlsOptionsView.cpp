@@ -3,7 +3,7 @@
 #include "games/gorvix/data/IGameData.h"
 #include "games/gorvix/resources/AssetsBundle.h"
 #include "games/gorvix/skins/ScreenButtonStyles.h"
-#include "games/gorvix/views/DesignRatio.h"
+#include "games/gorvix/views/ScreenContext.h"
 #include "mobile/components/Pager.h"
 #include "mobile/components/spriteSheet/AnimatedSpriteSheet.h"
 #include "mobile/components/spriteSheet/SpriteSheetData.h"
@@ -62,10 +62,6 @@ const std::vector<PadPlace>& padsOfLayout(unsigned layout) {
 ControlsOptionsView::ControlsOptionsView() {
     setTitle(TITLE);
     setOverlayControls(true);
-    addEventListener(UIComponent::CREATION_COMPLETE, [this](Event& e) {
-        if (e.target() == this)
-            takeStoredChoice();
-    });
 }
 
 ControlsOptionsView::~ControlsOptionsView() = default;
@@ -81,7 +77,7 @@ void ControlsOptionsView::inject(Injector& injector) {
 double ControlsOptionsView::ratio() const {
     if (m_scaler)
         return m_scaler->ratioMin();
-    return designRatio(context());
+    return ScreenContext::designRatio(context());
 }
 
 double ControlsOptionsView::pictureScale() const {

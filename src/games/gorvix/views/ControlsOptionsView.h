@@ -35,6 +35,8 @@ class ControlsOptionsView : public platform::View, public platform::IInjectable,
 public:
     static constexpr const char* music = "bubbles";
     static constexpr const char* TITLE = "ControllerOptionsView";
+    /// The name the screen is registered and opened by.
+    static constexpr const char* NAME = "ControlsOptionsView";
     static constexpr const char* VIEW_NAME = "Control Options";
     static constexpr unsigned PAGES = 4;
     /// Announced when the swing or the pictures' scale takes another value.
@@ -102,6 +104,7 @@ public:
     void onSave();
 
 protected:
+    void viewCreated() override { takeStoredChoice(); }
     void createChildren() override;
     void commitProperties() override;
     void updateDisplayList(double width, double height) override;

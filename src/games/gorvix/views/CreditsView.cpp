@@ -1,5 +1,6 @@
 #include "games/gorvix/views/CreditsView.h"
 
+#include "games/gorvix/views/ScreenContext.h"
 #include "mobile/events/StageEvent.h"
 #include "mobile/util/IScaler.h"
 #include "mobile/util/QVEvents.h"
@@ -79,7 +80,7 @@ void CreditsView::createChildren() {
 
 void CreditsView::updateDisplayList(double width, double height) {
     View::updateDisplayList(width, height);
-    double r = m_scaler ? m_scaler->ratioMin() : std::min(width / 800, height / 480);
+    double r = m_scaler ? m_scaler->ratioMin() : ScreenContext::designRatio(width, height);
     // The content's layout places them; sizes and distances follow the screen ratio.
     m_theGroup->setSize(WINDOW_W * r, WINDOW_H * r);
     m_theGroup->top = WINDOW_Y * r;

@@ -26,6 +26,8 @@ class CreditsView : public platform::View, public platform::IInjectable, public 
 public:
     static constexpr const char* music = "theme";
     static constexpr const char* TITLE = "Credits";
+    /// The name the screen is registered and opened by.
+    static constexpr const char* NAME = "CreditsView";
     static constexpr const char* VIEW_NAME = "Credits";
     static constexpr const char* CREDITS_PICTURE = "CreditsText";
     /// Layout units per second.

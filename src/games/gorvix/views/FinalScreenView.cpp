@@ -15,9 +15,6 @@ namespace gorvix {
 FinalScreenView::FinalScreenView() {
     setName(NAME);
     setActionBarVisible(false);
-    addEventListener(VIEW_ACTIVATE,
-                     [](platform::Event&) { mobile::QVEvents::view("Final Screen"); });
-    addEventListener(VIEW_DEACTIVATE, [this](platform::Event&) { onViewDeactivate(); });
     addEventListener(platform::MouseEvent::CLICK, [this](platform::Event&) { onTap(); });
     // Popping would show the game screen beneath, which starts the last level again: Back goes
     // home as a tap does.
@@ -71,7 +68,11 @@ void FinalScreenView::onTap() {
     m_leaving = navigator()->popToFirstView();
 }
 
-void FinalScreenView::onViewDeactivate() {
+void FinalScreenView::viewActivated() {
+    mobile::QVEvents::view("Final Screen");
+}
+
+void FinalScreenView::viewDeactivated() {
     if (!GorvixGlobals::applicationActive)
         return;
     for (platform::Image* picture : {m_background, m_content}) {

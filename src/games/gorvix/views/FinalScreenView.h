@@ -33,11 +33,11 @@ public:
     void onTap();
 
 protected:
+    void viewActivated() override;
+    void viewDeactivated() override;
     void updateDisplayList(double width, double height) override;
 
 private:
-    void onViewDeactivate();
-
     mobile::IScaler* m_scaler = nullptr;
     platform::Image* m_background = nullptr;
     platform::Image* m_content = nullptr;

@@ -46,9 +46,7 @@ GameScreenLogic::GameScreenLogic(IGameData& gameData, IPlayWorld& world, ILevelR
         });
 }
 
-GameScreenLogic::~GameScreenLogic() {
-    *m_alive = false;
-}
+GameScreenLogic::~GameScreenLogic() = default;
 
 bool GameScreenLogic::hasHint(std::uint32_t levelNumber) {
     return levelNumber <= HINT_LAST_OF_FIRST_RUN || levelNumber == HINT_EXTRA_LEVEL;
@@ -145,7 +143,7 @@ void GameScreenLogic::onActivate() {
         const nlohmann::json& startData = m_level->onStartData();
         std::string tutorial =
             startData.is_string() ? startData.get<std::string>() : startData.dump();
-        // Until the start screen exists, the level starts without it.
+        // A start screen the program does not know (a level file naming another) is skipped.
         pushed = m_host.pushView(m_level->onStartClass(), tutorial);
     }
     if (!pushed) {
@@ -258,11 +256,7 @@ void GameScreenLogic::recordEnd(std::uint32_t points, std::uint32_t stars, std::
 
 void GameScreenLogic::endWorldLater() {
     // Not from inside the world's own notification: the world is torn down just after it.
-    std::weak_ptr<bool> alive = m_alive;
-    m_host.callLater([this, alive] {
-        if (!alive.expired())
-            m_world.done();
-    });
+    m_host.callLater([this] { m_world.done(); });
 }
 
 void GameScreenLogic::onWorldState() {
@@ -312,11 +306,10 @@ void GameScreenLogic::onTimerTick() {
 void GameScreenLogic::onReaderError(const std::string& message) {
     platform::Log::warning("game screen: " + message);
     m_host.showReadError(READ_ERROR_TEXT);
-    std::weak_ptr<bool> alive = m_alive;
-    m_host.callAfter(READ_ERROR_MS, [this, alive] {
+    m_host.callAfter(READ_ERROR_MS, [this] {
         // Covered meanwhile (the pause button still works under the message): the pop would
         // take the screen on top instead. The next activation reads the file again.
-        if (alive.expired() || !m_level)
+        if (!m_level)
             return;
         if (m_data)
             m_returnObject = ViewCommand::showLevel(m_data->levelIndex);

@@ -113,7 +113,6 @@ private:
     /// The max time of the level whose play runs, kept for its end when the level is gone.
     std::uint32_t m_playMaxTime = 0;
 
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     platform::ScopedListener m_stateListener;
     platform::ScopedListener m_tickListener;
     platform::ScopedListener m_completeListener;

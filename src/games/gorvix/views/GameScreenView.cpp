@@ -1,7 +1,5 @@
 #include "games/gorvix/views/GameScreenView.h"
 
-#include "AppServices.h"
-
 #include "games/gorvix/components/controllers/GamepadConsts.h"
 #include "games/gorvix/components/controllers/GamepadsGroup.h"
 #include "games/gorvix/data/IGameData.h"
@@ -12,9 +10,10 @@
 #include "games/gorvix/views/LevelReader.h"
 #include "games/gorvix/views/PlayWorld.h"
 #include "games/gorvix/views/QVEventsAnalytics.h"
-#include "games/gorvix/views/StandInScreen.h"
+#include "games/gorvix/views/ScreenContext.h"
 #include "mobile/gameEngines/sound/ISoundPlayer.h"
 #include "mobile/util/IScaler.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
@@ -28,23 +27,6 @@
 #include <algorithm>
 
 namespace gorvix {
-
-namespace {
-constexpr double REFERENCE_WIDTH = 800;
-constexpr double REFERENCE_HEIGHT = 480;
-
-} // namespace
-
-GameScreenServices GameScreenServices::from(AppServices& app, const platform::Injector& beans) {
-    GameScreenServices services{beans.get<IGameData>(),
-                                app.files(),
-                                app.runtime().scheduler(),
-                                app.random(),
-                                beans.get<mobile::ISoundPlayer>(),
-                                app.runtime().paths().assets};
-    services.scaler = beans.find<mobile::IScaler>();
-    return services;
-}
 
 GameScreenView::GameScreenView(GameScreenServices services) : m_services(std::move(services)) {
     setTitle(TITLE);
@@ -91,21 +73,6 @@ GameScreenView::GameScreenView(GameScreenServices services) : m_services(std::mo
             m_logic->onEnterGame();
     });
 
-    addEventListener(platform::UIComponent::ADD, [this](platform::Event& e) {
-        if (e.target() != this)
-            return;
-        if (!m_logic->data())
-            if (const GameScreenDataPtr* data = viewDataAs<GameScreenDataPtr>(this->data()))
-                m_logic->setData(*data);
-        if (platform::ViewNavigator* nav = navigator())
-            m_logic->onAdd(nav->poppedViewReturnedObject());
-    });
-    addEventListener(platform::View::VIEW_ACTIVATE, [this](platform::Event&) {
-        layoutArena(width(), height());
-        m_logic->onActivate();
-    });
-    addEventListener(platform::View::VIEW_DEACTIVATE,
-                     [this](platform::Event&) { m_logic->onDeactivate(); });
     addEventListener(platform::View::BACK_KEY_PRESSED, [this](platform::Event& e) {
         e.preventDefault();
         m_logic->onBackKey();
@@ -139,10 +106,25 @@ GameScreenView::GameScreenView(GameScreenServices services) : m_services(std::mo
 }
 
 GameScreenView::~GameScreenView() {
-    *m_alive = false;
     m_tick.reset();
     m_progress.reset();
     m_logic->onRemovedForGood();
+}
+
+void GameScreenView::viewAdded(const std::any& returnObject) {
+    if (!m_logic->data())
+        if (const GameScreenDataPtr* data = viewDataAs<GameScreenDataPtr>(this->data()))
+            m_logic->setData(*data);
+    m_logic->onAdd(returnObject);
+}
+
+void GameScreenView::viewActivated() {
+    layoutArena(width(), height());
+    m_logic->onActivate();
+}
+
+void GameScreenView::viewDeactivated() {
+    m_logic->onDeactivate();
 }
 
 platform::ViewClass GameScreenView::viewClass(GameScreenServices services) {
@@ -150,7 +132,7 @@ platform::ViewClass GameScreenView::viewClass(GameScreenServices services) {
 }
 
 double GameScreenView::scale(double width, double height) const {
-    return std::min(width / REFERENCE_WIDTH, height / REFERENCE_HEIGHT);
+    return ScreenContext::designRatio(width, height);
 }
 
 void GameScreenView::updateDisplayList(double width, double height) {
@@ -190,12 +172,7 @@ bool GameScreenView::pushView(const std::string& viewName, std::any data) {
         return false;
     if (const platform::ViewClass* cls = nav->findViewClass(viewName))
         return nav->pushView(*cls, std::move(data));
-    if (viewName == GameScreenLogic::PAUSE_VIEW)
-        return nav->pushView(StandInScreen::pauseView(), std::move(data));
-    if (viewName == GameScreenLogic::LEVEL_COMPLETE_VIEW)
-        return nav->pushView(StandInScreen::levelCompleteView(), std::move(data));
-    if (viewName == GameScreenLogic::LEVEL_FAIL_VIEW)
-        return nav->pushView(StandInScreen::levelFailView(), std::move(data));
+    platform::Log::warning("no screen named " + viewName);
     return false;
 }
 
@@ -220,19 +197,12 @@ std::shared_ptr<platform::Texture> GameScreenView::takePicture() {
 }
 
 void GameScreenView::callLater(std::function<void()> work) {
-    std::weak_ptr<bool> alive = m_alive;
-    m_services.scheduler.post([alive, work = std::move(work)] {
-        if (!alive.expired())
-            work();
-    });
+    // The screen may be off the stage (covered and kept) when its play asks for this.
+    m_services.scheduler.post(lifeToken(), std::move(work));
 }
 
 void GameScreenView::callAfter(std::uint32_t ms, std::function<void()> work) {
-    std::weak_ptr<bool> alive = m_alive;
-    m_services.scheduler.setTimeout(ms, [alive, work = std::move(work)] {
-        if (!alive.expired())
-            work();
-    });
+    m_services.scheduler.setTimeout(lifeToken(), ms, std::move(work));
 }
 
 void GameScreenView::openHint(std::uint32_t levelNumber) {

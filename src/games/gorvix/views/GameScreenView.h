@@ -9,8 +9,6 @@
 #include <filesystem>
 #include <memory>
 
-class AppServices;
-
 namespace mobile {
 class IScaler;
 class ISoundPlayer;
@@ -47,18 +45,14 @@ struct GameScreenServices {
     const mobile::IScaler* scaler = nullptr;
     /// Where the screen's reports go; the analytics facade when none.
     IGameScreenAnalytics* analytics = nullptr;
-
-    /// From the run's services and the beans: the game data, the sound player and the scaler.
-    static GameScreenServices from(AppServices& app, const platform::Injector& beans);
 };
 
 /// The screen on which a level is played, pushed by the level select with a GameScreenDataPtr.
 /// It owns the world, the level-file reader and the heads-up display, stays alive (with its
 /// world) while other screens cover it, and ends its world when it goes for good, however it
 /// is left. The flow lives in GameScreenLogic; this class is its display and its way to the
-/// navigator. Screens it opens are found by name among the navigator's view classes; until the
-/// pause, level-complete and level-failed screens are registered there, plain stand-ins open
-/// in their place, and a level's start screen that is not registered is skipped.
+/// navigator. Screens it opens are found by name among the navigator's view classes; a name
+/// the navigator does not know is logged and not opened.
 class GameScreenView : public platform::View, public IGameScreenHost {
 public:
     static constexpr const char* NAME = "GameScreenView";
@@ -97,6 +91,9 @@ public:
 
 protected:
     void updateDisplayList(double width, double height) override;
+    void viewAdded(const std::any& returnObject) override;
+    void viewActivated() override;
+    void viewDeactivated() override;
 
 private:
     void layoutArena(double width, double height);
@@ -111,7 +108,6 @@ private:
     std::unique_ptr<PlayWorld> m_world;
     std::unique_ptr<LevelReader> m_reader;
     std::unique_ptr<GameScreenLogic> m_logic;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     platform::ScopedListener m_controller;
     platform::ScopedListener m_tick;
     platform::ScopedListener m_progress;

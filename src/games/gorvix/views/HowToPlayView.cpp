@@ -4,6 +4,7 @@
 #include "games/gorvix/resources/GorvixGlobals.h"
 #include "games/gorvix/skins/ScreenButtonStyles.h"
 #include "mobile/util/QVEvents.h"
+#include "platform/core/JsonInput.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
 #include "platform/display/MouseEvent.h"
@@ -23,14 +24,6 @@ using namespace platform;
 HowToPlayView::HowToPlayView() {
     setTitle(TITLE);
     setOverlayControls(true);
-    addEventListener(View::VIEW_ACTIVATE, [this](Event& e) {
-        if (e.target() == this)
-            onActivate();
-    });
-    addEventListener(View::VIEW_DEACTIVATE, [this](Event& e) {
-        if (e.target() == this)
-            m_frame.reset();
-    });
 }
 
 HowToPlayView::~HowToPlayView() = default;
@@ -46,7 +39,7 @@ void HowToPlayView::createChildren() {
         UIContext* ctx = context();
         if (ctx && ctx->textures()) {
             std::ifstream in(ctx->textures()->root() / TUTORIALS_FILE);
-            m_tutorials = nlohmann::json::parse(in, nullptr, false);
+            m_tutorials = platform::JsonInput::parse(in);
         }
         if (!m_tutorials.is_object()) {
             Log::warning("no tutorials table");
@@ -136,7 +129,11 @@ void HowToPlayView::loadSlot(Image& slot, const std::string& path) {
     slot.setSource(AssetsBundle::packagedPath(path));
 }
 
-void HowToPlayView::onActivate() {
+void HowToPlayView::viewDeactivated() {
+    m_frame.reset();
+}
+
+void HowToPlayView::viewActivated() {
     mobile::QVEvents::view(VIEW_NAME);
     if (UIContext* ctx = context())
         m_frame = ScopedListener(ctx->scheduler().ticker(), Event::ENTER_FRAME,

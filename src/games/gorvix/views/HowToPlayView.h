@@ -25,6 +25,8 @@ namespace gorvix {
 class HowToPlayView : public platform::View {
 public:
     static constexpr const char* TITLE = "How To Play View";
+    /// The name the screen is registered and opened by.
+    static constexpr const char* NAME = "HowToPlayView";
     static constexpr const char* VIEW_NAME = "HOWTO";
     static constexpr const char* TUTORIALS_FILE = "tutorials/tutorials.json";
     static constexpr const char* PICTURE_FOLDER = "assets/tutorials/";
@@ -59,6 +61,8 @@ public:
     void onClose(platform::Event& e);
 
 protected:
+    void viewActivated() override;
+    void viewDeactivated() override;
     void createChildren() override;
     /// Starts loading a picture into a slot; the slot's "ready" says it is loaded.
     virtual void loadSlot(platform::Image& slot, const std::string& path);
@@ -70,7 +74,6 @@ private:
     void onSlotLoaded(platform::Image* slot);
     void step();
     void swapSlots();
-    void onActivate();
     std::int64_t now() const;
 
     nlohmann::json m_tutorials;

@@ -31,9 +31,10 @@ public:
 
     /// The whole application, drawn at the screen's size.
     virtual std::shared_ptr<platform::Texture> takePicture() = 0;
-    /// Runs `work` once the current event has been handled.
+    /// Runs `work` once the current event has been handled. Work still waiting when the screen
+    /// goes is dropped with it (the screen owns the logic, so the logic is gone too).
     virtual void callLater(std::function<void()> work) = 0;
-    /// Runs `work` after `ms` milliseconds.
+    /// Runs `work` after `ms` milliseconds, unless the screen has gone by then.
     virtual void callAfter(std::uint32_t ms, std::function<void()> work) = 0;
 
     /// Opens the hint popup of that level number over the screen's parent.

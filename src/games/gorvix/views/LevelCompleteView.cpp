@@ -82,14 +82,10 @@ LevelCompleteView::LevelCompleteView()
                      m_buttonsBox->setVisible(on);
              })});
     setCurrentState(STATE_NORMAL);
-    addEventListener(CREATION_COMPLETE, [this](platform::Event&) { onCreationComplete(); });
-    addEventListener(VIEW_ACTIVATE, [this](platform::Event&) { onViewActivate(); });
-    addEventListener(VIEW_DEACTIVATE, [this](platform::Event&) { onViewDeactivate(); });
     addEventListener(BACK_KEY_PRESSED, [this](platform::Event& e) { onBackKeyPressed(e); });
 }
 
 LevelCompleteView::~LevelCompleteView() {
-    *m_alive = false;
     m_appStatus.reset();
     m_rateListeners.clear();
     forgetPendingAd();
@@ -145,8 +141,6 @@ double LevelCompleteView::ratioX() const {
 void LevelCompleteView::createChildren() {
     View::createChildren();
     platform::UIContext* ctx = context();
-    if (ctx)
-        ScreenResources::applyStyles(*ctx);
     if (ctx && ctx->textures()) {
         try {
             m_sheet = mobile::SpriteSheetData::load(*ctx->textures(), ATLAS, false);
@@ -219,7 +213,7 @@ void LevelCompleteView::createChildren() {
     m_loading->setVisible(false);
 }
 
-void LevelCompleteView::onCreationComplete() {
+void LevelCompleteView::viewCreated() {
     const GameScreenData* d = screenData();
     m_level = d ? d->level : nullptr;
     const double rm = ratioMin();
@@ -396,7 +390,7 @@ void LevelCompleteView::updateDisplayList(double width, double height) {
                            (height - m_loading->height() * rm) / 2);
 }
 
-void LevelCompleteView::onViewActivate() {
+void LevelCompleteView::viewActivated() {
     mobile::QVEvents::view("Level Complete");
     if (m_shared && m_rateListeners.empty()) {
         m_rateListeners.emplace_back(
@@ -415,7 +409,7 @@ void LevelCompleteView::onViewActivate() {
         m_creationAnimation->play();
 }
 
-void LevelCompleteView::onViewDeactivate() {
+void LevelCompleteView::viewDeactivated() {
     m_loading->setVisible(false);
     AdsHandler::hideAdMobAd();
     if (!GorvixGlobals::applicationActive)
@@ -482,12 +476,11 @@ void LevelCompleteView::onNextClicked() {
         goToNext();
         return;
     }
-    std::weak_ptr<bool> alive = m_alive;
+    auto life = lifeToken();
     mobile::ISoundPlayer* sound = m_soundPlayer;
     m_adPending = true;
-    bool shown = m_showAd([this, alive, sound] {
-        auto a = alive.lock();
-        if (!a || !*a || !m_adPending) {
+    bool shown = m_showAd([this, life, sound] {
+        if (life.expired() || !m_adPending) {
             // The screen has gone: nobody else resumes the sound paused for the ad.
             if (sound && GorvixGlobals::applicationActive)
                 sound->unpauseSound();
@@ -517,16 +510,12 @@ void LevelCompleteView::onAdFinished() {
     if (!ctx)
         return;
     // The ad ended in the background: go on at the first frame the app is active again.
-    platform::Scheduler* scheduler = &ctx->scheduler();
     m_appStatus = platform::ScopedListener(
-        scheduler->ticker(), platform::Event::ENTER_FRAME, [this, scheduler](platform::Event&) {
+        ctx->scheduler().ticker(), platform::Event::ENTER_FRAME, [this](platform::Event&) {
             if (!GorvixGlobals::applicationActive || m_goOnPosted)
                 return;
             m_goOnPosted = true;
-            scheduler->post([alive = std::weak_ptr<bool>(m_alive), this] {
-                auto a = alive.lock();
-                if (!a || !*a)
-                    return;
+            post([this] {
                 m_goOnPosted = false;
                 m_appStatus.reset();
                 if (!m_adPending)

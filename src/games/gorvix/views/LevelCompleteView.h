@@ -119,14 +119,14 @@ public:
     void onBeeComplete();
 
 protected:
+    void viewDeactivated() override;
+    void viewActivated() override;
+    void viewCreated() override;
     void createChildren() override;
     void updateDisplayList(double width, double height) override;
 
 private:
     const GameScreenData* screenData() const;
-    void onCreationComplete();
-    void onViewActivate();
-    void onViewDeactivate();
     void buildEffects();
     void showCountedValues(double fraction);
     void onAdFinished();
@@ -159,7 +159,6 @@ private:
     bool m_goOnPosted = false;
     std::uint32_t m_stars = 0;
     std::int32_t m_levelPoints = 0, m_timePoints = 0, m_totalPoints = 0;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 
     std::shared_ptr<mobile::SpriteSheetData> m_sheet;
     std::unique_ptr<platform::ClipLibrary> m_clips;

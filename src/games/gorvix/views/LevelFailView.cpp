@@ -48,8 +48,6 @@ LevelFailView::LevelFailView() {
                      m_splash->play();
              })});
     setCurrentState(STATE_BEGIN);
-    addEventListener(CREATION_COMPLETE, [this](platform::Event&) { onCreationComplete(); });
-    addEventListener(VIEW_ACTIVATE, [this](platform::Event&) { onViewActivate(); });
     addEventListener(BACK_KEY_PRESSED, [this](platform::Event& e) { onBackKeyPressed(e); });
     addEventListener(platform::MouseEvent::CLICK, [this](platform::Event&) { onTryAgain(); });
 }
@@ -108,7 +106,7 @@ void LevelFailView::createChildren() {
     m_tryAgainButton->setDefault(true);
 }
 
-void LevelFailView::onCreationComplete() {
+void LevelFailView::viewCreated() {
     postConstruct(); // the wiring may come before or after creation; the figures are the same
     m_splash->setScaleX(SPLASH_SIZE * m_scaleFactor / ScreenResources::scaleDifference(context()));
     m_splash->setScaleY(m_splash->scaleX());
@@ -174,7 +172,7 @@ void LevelFailView::updateDisplayList(double width, double height) {
                                   std::min(height - buttonH, top + dogTop + dogH + gap));
 }
 
-void LevelFailView::onViewActivate() {
+void LevelFailView::viewActivated() {
     mobile::QVEvents::view("Level Fail");
     if (GorvixGlobals::restoredFromBackground())
         return;

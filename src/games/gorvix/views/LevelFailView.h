@@ -58,12 +58,12 @@ public:
     void onBackKeyPressed(platform::Event& e);
 
 protected:
+    void viewActivated() override;
+    void viewCreated() override;
     void createChildren() override;
     void updateDisplayList(double width, double height) override;
 
 private:
-    void onCreationComplete();
-    void onViewActivate();
     void buildEffect();
     void leave();
 

@@ -34,6 +34,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace gorvix {
 
@@ -44,16 +45,13 @@ LevelSelectView::LevelSelectView()
       m_clearAd([] { AdsHandler::clear(); }) {
     setOverlayControls(true);
     setSkinClass({"LevelSelectSkin", [] { return std::make_unique<LevelSelectSkin>(); }});
-    addEventListener(ADD, [this](platform::Event&) { onAdd(); });
-    addEventListener(CREATION_COMPLETE, [this](platform::Event&) { onCreationComplete(); });
-    addEventListener(VIEW_ACTIVATE, [this](platform::Event&) { onActivate(); });
-    addEventListener(VIEW_DEACTIVATE, [this](platform::Event&) { onDeactivate(); });
     addEventListener(platform::MouseEvent::CLICK, [this](platform::Event& e) { onTap(e); });
 }
 
 LevelSelectView::~LevelSelectView() {
-    *m_alive = false;
-    if (m_adPending && m_clearAd)
+    // Whatever the cleared ad still calls finds no level to start.
+    bool pending = std::exchange(m_adPending, false);
+    if (pending && m_clearAd)
         m_clearAd();
 }
 
@@ -81,8 +79,6 @@ std::int32_t LevelSelectView::pageAt(double scrollPosition, std::uint32_t column
 
 void LevelSelectView::createChildren() {
     View::createChildren();
-    if (platform::UIContext* ctx = context())
-        ScreenResources::applyStyles(*ctx);
 
     m_titleImage = addElement(std::make_unique<platform::Image>());
     m_titleImage->setName("titleImage");
@@ -142,7 +138,7 @@ void LevelSelectView::createChildren() {
     m_loading->setVisible(false);
 }
 
-void LevelSelectView::onAdd() {
+void LevelSelectView::viewAdded(const std::any&) {
     if (!navigator())
         return;
     const ViewCommand* returned = viewDataAs<ViewCommand>(navigator()->poppedViewReturnedObject());
@@ -165,7 +161,7 @@ std::any LevelSelectView::createReturnObject() {
     return out;
 }
 
-void LevelSelectView::onCreationComplete() {
+void LevelSelectView::viewCreated() {
     const LevelSelectData* d = selectData();
     if (!m_scaler || !m_gameData || !d || !d->chapter)
         return;
@@ -210,21 +206,16 @@ void LevelSelectView::onCreationComplete() {
     setPagerValue(0);
 }
 
-void LevelSelectView::onActivate() {
+void LevelSelectView::viewActivated() {
     mobile::QVEvents::view(VIEW_NAME);
     AdsHandler::showAdMobAd(AdAlignments::AD_ALIGN_CENTER, AdAlignments::AD_ALIGN_BOTTOM, true);
     if (GorvixGlobals::restoredFromBackground())
         return;
-    if (platform::UIContext* ctx = context()) {
-        std::weak_ptr<bool> alive = m_alive;
-        ctx->scheduler().callLater([this, alive] {
-            if (auto a = alive.lock(); a && *a)
-                scrollToShownLevel();
-        });
-    }
+    if (context())
+        callLater([this] { scrollToShownLevel(); });
 }
 
-void LevelSelectView::onDeactivate() {
+void LevelSelectView::viewDeactivated() {
     m_loading->setVisible(false);
     AdsHandler::hideAdMobAd();
     if (m_adPending && GorvixGlobals::applicationActive) {
@@ -290,14 +281,13 @@ void LevelSelectView::onTap(platform::Event& e) {
         startLevel();
         return;
     }
-    std::weak_ptr<bool> alive = m_alive;
+    auto life = lifeToken();
     mobile::ISoundPlayer* sound = m_soundPlayer;
-    auto onEnd = [this, alive, sound] {
+    auto onEnd = [this, life, sound] {
         // The sound paused for the ad comes back however the ad ended.
         if (sound)
             sound->unpauseSound();
-        auto a = alive.lock();
-        if (!a || !*a || !m_adPending)
+        if (life.expired() || !m_adPending)
             return;
         m_adPending = false;
         startLevel();

@@ -45,6 +45,8 @@ class TotalScoreDisplay;
 class LevelSelectView : public platform::View, public IViewMusic, public platform::IInjectable {
 public:
     static constexpr double screenMargin = 5;
+    /// The name the screen is registered and opened by.
+    static constexpr const char* NAME = "LevelSelectView";
     static constexpr const char* VIEW_NAME = "Level Select";
     static constexpr const char* GAME_SCREEN_VIEW = "GameScreenView";
 
@@ -83,14 +85,14 @@ public:
     static std::int32_t pageAt(double scrollPosition, std::uint32_t columnWidth);
 
 protected:
+    void viewDeactivated() override;
+    void viewActivated() override;
+    void viewCreated() override;
+    void viewAdded(const std::any& returnObject) override;
     void createChildren() override;
 
 private:
     const LevelSelectData* selectData() const;
-    void onAdd();
-    void onCreationComplete();
-    void onActivate();
-    void onDeactivate();
     void onTap(platform::Event& e);
     void startLevel();
     void scrollToShownLevel();
@@ -114,7 +116,6 @@ private:
     bool m_adPending = false;
     FullScreenAd m_showAd;
     std::function<void()> m_clearAd;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 
     platform::Image* m_titleImage = nullptr;
     mobile::Scroller* m_list = nullptr;

@@ -8,7 +8,10 @@
 #include "games/gorvix/resources/GorvixGlobals.h"
 #include "games/gorvix/views/ChapterSelectView.h"
 #include "games/gorvix/views/HowToPlayView.h"
+#include "games/gorvix/views/ScreenContext.h"
 #include "games/gorvix/views/ScreenResources.h"
+#include "games/gorvix/views/SettingsView.h"
+#include "games/gorvix/views/TrailerView.h"
 #include "games/gorvix/views/ViewData.h"
 #include "games/gorvix/views/skins/MainMenuSkin.h"
 #include "mobile/components/buttons/SpriteSheetButtonSkin.h"
@@ -24,6 +27,7 @@
 #include "platform/ui/ClipLibrary.h"
 #include "platform/ui/Easing.h"
 #include "platform/ui/Effect.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/MovieClip.h"
 #include "platform/ui/UIContext.h"
 #include "platform/ui/ViewNavigator.h"
@@ -92,8 +96,6 @@ MainMenuView::MainMenuView() : m_ellasticEffect(std::make_shared<platform::Elast
     addState(STATE_BUTTONS_FREE);
     addState(STATE_FINAL_FREE);
     setCurrentState(STATE_INITIAL);
-    addEventListener(VIEW_ACTIVATE, [this](platform::Event&) { onActivate(); });
-    addEventListener(VIEW_DEACTIVATE, [this](platform::Event&) { onDeactivate(); });
     // A menu taken off the display hears no more of the opener: a later status must not open
     // the book from a menu that is gone.
     addEventListener(REMOVE, [this](platform::Event&) {
@@ -103,7 +105,7 @@ MainMenuView::MainMenuView() : m_ellasticEffect(std::make_shared<platform::Elast
 }
 
 MainMenuView::~MainMenuView() {
-    *m_alive = false;
+    m_buttonsEnd.reset();
     if (m_buttonsEffect)
         m_buttonsEffect->stop();
 }
@@ -113,10 +115,6 @@ void MainMenuView::inject(platform::Injector& injector) {
 }
 
 void MainMenuView::postConstruct() {
-    // The first screen may be made before the stage: its styles are put in place now at the
-    // latest.
-    if (platform::UIContext* ctx = context())
-        ScreenResources::applyStyles(*ctx);
     count();
 }
 
@@ -133,13 +131,7 @@ void MainMenuView::setSkinState(std::string state) {
     invalidateSkinState();
 }
 
-void MainMenuView::createChildren() {
-    View::createChildren();
-    if (platform::UIContext* ctx = context())
-        ScreenResources::applyStyles(*ctx);
-}
-
-void MainMenuView::onActivate() {
+void MainMenuView::viewActivated() {
     AdsHandler::showAdMobAd(AdAlignments::AD_ALIGN_RIGHT, AdAlignments::AD_ALIGN_TOP, true);
     if (GorvixGlobals::restoredFromBackground() && !s_neverInited)
         return;
@@ -147,7 +139,7 @@ void MainMenuView::onActivate() {
     count();
 }
 
-void MainMenuView::onDeactivate() {
+void MainMenuView::viewDeactivated() {
     AdsHandler::hideAdMobAd();
 }
 
@@ -186,14 +178,15 @@ void MainMenuView::makeButtons() {
 void MainMenuView::enterButtonsFree() {
     mobile::QVEvents::view(VIEW_NAME);
     makeButtons();
+    showStoreNotice();
     platform::UIContext* ctx = context();
     if (!ctx) {
         enterFinalFree();
         return;
     }
     platform::Scheduler& scheduler = ctx->scheduler();
-    const double rx = width() > 0 ? width() / 800 : 1;
-    const double ry = height() > 0 ? height() / 480 : 1;
+    const double rx = width() > 0 ? width() / ScreenContext::DESIGN_WIDTH : 1;
+    const double ry = height() > 0 ? height() / ScreenContext::DESIGN_HEIGHT : 1;
     m_buttonsEffect = std::make_unique<platform::Parallel>(scheduler);
     for (int i = 0; i < BUTTON_COUNT; ++i) {
         if (i == BOOK)
@@ -223,13 +216,26 @@ void MainMenuView::enterButtonsFree() {
     rise->easer = m_ellasticEffect;
     bookSeq->addChild(std::move(rise));
     m_bookButtonSeq = m_buttonsEffect->addChild(std::move(bookSeq));
-    std::weak_ptr<bool> alive = m_alive;
-    m_buttonsEffect->addEventListener(platform::Effect::EFFECT_END,
-                                      [this, alive](platform::Event&) {
-                                          if (auto a = alive.lock(); a && *a)
-                                              enterFinalFree();
-                                      });
+    m_buttonsEnd = platform::ScopedListener(*m_buttonsEffect, platform::Effect::EFFECT_END,
+                                            [this](platform::Event&) { enterFinalFree(); });
     m_buttonsEffect->play();
+}
+
+void MainMenuView::showStoreNotice() {
+    std::string notice = m_gameData ? m_gameData->storeNotice() : std::string();
+    if (notice.empty() || m_storeNotice)
+        return;
+    // Along the bottom edge, above everything, and never in the way of a click.
+    const double ry = height() > 0 ? height() / 480 : 1;
+    auto label = std::make_unique<platform::Label>(std::move(notice));
+    label->setStyle("fontSize", std::round(16 * ry));
+    label->setStyle("color", double(0xfff2c0));
+    label->setStyle("textAlign", std::string("center"));
+    label->setMouseEnabled(false);
+    label->setPosition(0, height() - 28 * ry);
+    label->setSize(width(), 24 * ry);
+    m_storeNotice = addElement(std::move(label));
+    m_storeNotice->setName("storeNotice");
 }
 
 void MainMenuView::enterFinalFree() {
@@ -239,8 +245,8 @@ void MainMenuView::enterFinalFree() {
         return;
     m_clips = std::make_unique<platform::ClipLibrary>(ctx->scheduler(), *ctx->textures());
     if (auto clip = m_clips->create("TheBee")) {
-        const double rx = width() > 0 ? width() / 800 : 1;
-        const double ry = height() > 0 ? height() / 480 : 1;
+        const double rx = width() > 0 ? width() / ScreenContext::DESIGN_WIDTH : 1;
+        const double ry = height() > 0 ? height() / ScreenContext::DESIGN_HEIGHT : 1;
         clip->setScaleX(rx);
         clip->setScaleY(ry);
         auto wrapper = std::make_unique<platform::ClipWrapper>(std::move(clip));
@@ -252,28 +258,17 @@ void MainMenuView::enterFinalFree() {
     }
 }
 
-void MainMenuView::pushNamed(const std::string& name, std::any data) {
-    const platform::ViewClass* view = navigator() ? navigator()->findViewClass(name) : nullptr;
-    if (!view) {
-        platform::Log::info("main menu: " + name + " is not part of this build");
-        return;
-    }
-    navigator()->pushView(*view, std::move(data));
-}
-
 void MainMenuView::onButton(Button b) {
     mobile::QVEvents::click(BUTTONS[b].click);
     switch (b) {
     case PLAY:
-        if (navigator())
-            navigator()->pushView(platform::viewClass<ChapterSelectView>("ChapterSelectView"));
+        ScreenContext::push(*this, ChapterSelectView::NAME);
         break;
     case HOW_TO:
-        if (navigator())
-            navigator()->pushView(platform::viewClass<HowToPlayView>("HowToPlayView"));
+        ScreenContext::push(*this, HowToPlayView::NAME);
         break;
     case SETTINGS:
-        pushNamed("SettingsView");
+        ScreenContext::push(*this, SettingsView::NAME);
         break;
     case REWARD:
         dispatchEvent(mobile::ActionEvent(mobile::ActionEvent::GET_REWARD, true));
@@ -289,9 +284,8 @@ void MainMenuView::onButton(Button b) {
             GenericPopup::open(popup.create(), *this);
         break;
     case STORY:
-        pushNamed(
-            "TrailerView",
-            TrailerData{platform::viewClass<ChapterSelectView>("ChapterSelectView"), {}, {}, {}});
+        if (const platform::ViewClass* next = ScreenContext::find(*this, ChapterSelectView::NAME))
+            ScreenContext::push(*this, TrailerView::NAME, TrailerData{*next, {}, {}, {}});
         break;
     case BUTTON_COUNT:
         break;
@@ -324,12 +318,8 @@ void MainMenuView::onOpenerStatus(platform::Event& e) {
         return;
     if (status.level() == "OK") {
         setSkinState("normal");
-        std::weak_ptr<bool> alive = m_alive;
-        if (platform::UIContext* ctx = context())
-            ctx->scheduler().callLater([this, alive] {
-                if (auto a = alive.lock(); a && *a)
-                    callOpenFile();
-            });
+        if (context())
+            callLater([this] { callOpenFile(); });
     } else {
         mobile::QVEvents::debug("book error");
         setSkinState("normal");

@@ -40,6 +40,8 @@ class MainMenuView : public platform::View,
                      public IMainMenuView,
                      public platform::IInjectable {
 public:
+    /// The name the screen is registered and opened by.
+    static constexpr const char* NAME = "MainMenuView";
     static constexpr const char* VIEW_NAME = "Main Menu";
     static constexpr const char* TITLE = "Gorvix";
     static constexpr const char* STATE_INITIAL = "initial";
@@ -73,6 +75,8 @@ public:
     int postConstructCount() const { return m_postConstruct; }
     platform::Parallel* buttonsEffect() const { return m_buttonsEffect.get(); }
     platform::DisplayObject* bee() const { return m_bee; }
+    /// The line saying that saved progress was damaged or cannot be saved; null when all is well.
+    platform::DisplayObject* storeNotice() const { return m_storeNotice; }
     bool hasOpener() const { return m_lib != nullptr; }
     MainMenuSkin* menuSkin() const;
 
@@ -80,18 +84,17 @@ public:
     void openBook();
 
 protected:
-    void createChildren() override;
+    void viewDeactivated() override;
+    void viewActivated() override;
 
 private:
     std::string fullVersionStyle() const { return "buyAdsFreeButton"; }
     void count();
-    void onActivate();
-    void onDeactivate();
     void enterButtonsFree();
+    void showStoreNotice();
     void enterFinalFree();
     void makeButtons();
     void onButton(Button b);
-    void pushNamed(const std::string& name, std::any data = {});
     void setSkinState(std::string state);
     void onOpenerStatus(platform::Event& e);
     void callOpenFile();
@@ -100,14 +103,15 @@ private:
     int m_postConstruct = 0;
     std::array<mobile::SpriteSheetButton*, BUTTON_COUNT> m_buttons{};
     std::unique_ptr<platform::Parallel> m_buttonsEffect;
+    platform::ScopedListener m_buttonsEnd;
     platform::Sequence* m_bookButtonSeq = nullptr;
     std::shared_ptr<platform::IEaser> m_ellasticEffect;
     std::unique_ptr<platform::ClipLibrary> m_clips;
     platform::DisplayObject* m_bee = nullptr;
+    platform::DisplayObject* m_storeNotice = nullptr;
     std::unique_ptr<openfile::OpenFileLibrary> m_lib;
     platform::ScopedListener m_libStatus;
     std::string m_skinState = "normal";
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 
     static bool s_neverInited;
     static OpenerLookup s_openerLookup;

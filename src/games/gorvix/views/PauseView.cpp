@@ -41,9 +41,6 @@ PauseView::PauseView() {
                      m_buttonsIn->play();
              })});
     setCurrentState(STATE_INITIAL);
-    addEventListener(CREATION_COMPLETE, [this](platform::Event&) { onCreationComplete(); });
-    addEventListener(VIEW_ACTIVATE, [this](platform::Event&) { onViewActivate(); });
-    addEventListener(VIEW_DEACTIVATE, [this](platform::Event&) { onViewDeactivate(); });
     addEventListener(BACK_KEY_PRESSED, [this](platform::Event& e) {
         e.preventDefault();
         onResumeClick();
@@ -98,7 +95,7 @@ void PauseView::createChildren() {
     m_adGroup->setVisible(shown);
 }
 
-void PauseView::onCreationComplete() {
+void PauseView::viewCreated() {
     const PauseData* d = pauseData();
     if (d && d->bitmapData && !d->bitmapData->disposed()) {
         m_capt = m_background->addElement(std::make_unique<platform::Image>(d->bitmapData));
@@ -148,7 +145,7 @@ void PauseView::updateDisplayList(double width, double height) {
                            height - m_adGroup->height() - screenMargin * rm);
 }
 
-void PauseView::onViewActivate() {
+void PauseView::viewActivated() {
     mobile::QVEvents::view("Pause");
     m_adfreeButton->setAlpha(1);
     if (GorvixGlobals::restoredFromBackground())
@@ -197,7 +194,7 @@ void PauseView::clearPreviousViewSnapshot() {
         d->bitmapData->dispose();
 }
 
-void PauseView::onViewDeactivate() {
+void PauseView::viewDeactivated() {
     m_adfreeButton->setAlpha(0);
     clearPreviousViewSnapshot();
 }

@@ -65,14 +65,14 @@ public:
     void clearPreviousViewSnapshot();
 
 protected:
+    void viewDeactivated() override;
+    void viewActivated() override;
+    void viewCreated() override;
     void createChildren() override;
     void updateDisplayList(double width, double height) override;
 
 private:
     const PauseData* pauseData() const;
-    void onCreationComplete();
-    void onViewActivate();
-    void onViewDeactivate();
     void leave(ViewAction action);
     double ratioMin() const;
 

@@ -6,7 +6,7 @@
 #include "games/gorvix/skins/ScreenButtonStyles.h"
 #include "games/gorvix/views/ControlsOptionsView.h"
 #include "games/gorvix/views/CreditsView.h"
-#include "games/gorvix/views/DesignRatio.h"
+#include "games/gorvix/views/ScreenContext.h"
 #include "games/gorvix/views/skins/GenericLavaSkin.h"
 #include "mobile/util/IScaler.h"
 #include "mobile/util/QVEvents.h"
@@ -27,10 +27,6 @@ SettingsView::SettingsView() {
     setSkinClass(GenericLavaSkin::skinClass());
     setTitle(TITLE);
     setOverlayControls(true);
-    addEventListener(View::VIEW_ACTIVATE, [this](Event& e) {
-        if (e.target() == this)
-            onActivate();
-    });
 }
 
 SettingsView::~SettingsView() = default;
@@ -60,7 +56,7 @@ void SettingsView::createChildren() {
     View::createChildren();
     UIContext* ctx = context();
     // The screen is made before it is wired; the ratio is the stage's against the design.
-    double r = designRatio(ctx);
+    double r = ScreenContext::designRatio(ctx);
     if (ctx && ctx->textures()) {
         ClipLibrary clips(ctx->scheduler(), *ctx->textures());
         if (auto clip = clips.create(BEE_CLIP)) {
@@ -117,7 +113,7 @@ void SettingsView::createChildren() {
     onClick(m_adfreeButton, [this] { onAdFreeClick(); });
 }
 
-void SettingsView::onActivate() {
+void SettingsView::viewActivated() {
     mobile::QVEvents::view(VIEW_NAME);
     if (GorvixGlobals::restoredFromBackground() || !m_gameData)
         return;
@@ -143,12 +139,12 @@ void SettingsView::onMusicClick() {
 
 void SettingsView::onCreditsClick() {
     if (navigator())
-        navigator()->pushView(viewClass<CreditsView>("CreditsView"));
+        ScreenContext::push(*this, CreditsView::NAME);
 }
 
 void SettingsView::onControlsClick() {
     if (navigator())
-        navigator()->pushView(viewClass<ControlsOptionsView>("ControlsOptionsView"));
+        ScreenContext::push(*this, ControlsOptionsView::NAME);
 }
 
 void SettingsView::onAdFreeClick() {

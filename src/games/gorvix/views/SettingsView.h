@@ -28,6 +28,8 @@ class SettingsView : public platform::View, public platform::IInjectable, public
 public:
     static constexpr const char* music = "bubbles";
     static constexpr const char* TITLE = "Settings";
+    /// The name the screen is registered and opened by.
+    static constexpr const char* NAME = "SettingsView";
     static constexpr const char* VIEW_NAME = "Settings";
     static constexpr const char* AD_FREE_CLICK = "Ad-free-version - Settings";
     static constexpr const char* BEE_CLIP = "GuidedBee";
@@ -62,10 +64,10 @@ public:
     static bool isOn(const std::string& styleName);
 
 protected:
+    void viewActivated() override;
     void createChildren() override;
 
 private:
-    void onActivate();
     double ratio() const;
 
     IGameData* m_gameData = nullptr;

@@ -21,10 +21,6 @@ using namespace platform;
 TrailerView::TrailerView() {
     setTitle(TITLE);
     setActionBarVisible(false);
-    addEventListener(View::VIEW_ACTIVATE, [this](Event& e) {
-        if (e.target() == this)
-            onActivate();
-    });
     addEventListener(MouseEvent::CLICK, [this](Event&) { skip(); });
 }
 
@@ -42,7 +38,7 @@ std::unique_ptr<MovieClip> TrailerView::createClip() {
     return clips.create(CLIP);
 }
 
-void TrailerView::onActivate() {
+void TrailerView::viewActivated() {
     mobile::QVEvents::view(VIEW_NAME);
     if (m_finished || GorvixGlobals::restoredFromBackground())
         return;

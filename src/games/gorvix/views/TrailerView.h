@@ -31,6 +31,8 @@ class TrailerView : public platform::View, public platform::IInjectable, public 
 public:
     static constexpr const char* music = "theme";
     static constexpr const char* TITLE = "Trailer";
+    /// The name the screen is registered and opened by.
+    static constexpr const char* NAME = "TrailerView";
     static constexpr const char* VIEW_NAME = "Trailer";
     static constexpr const char* CLIP = "Trailer";
     static constexpr const char* VIEW_CLASS_MISSING = "ViewClass is missing!";
@@ -60,12 +62,12 @@ public:
     void end();
 
 protected:
+    void viewActivated() override;
     /// The clip to play (the authored one; tests give their own).
     virtual std::unique_ptr<platform::MovieClip> createClip();
     void updateDisplayList(double width, double height) override;
 
 private:
-    void onActivate();
     void start();
 
     mobile::IScaler* m_scaler = nullptr;

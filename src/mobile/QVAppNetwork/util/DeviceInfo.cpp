@@ -4,6 +4,7 @@
 #include "mobile/QVAppNetwork/util/Latin1.h"
 #include "mobile/util/Device.h"
 
+#include <charconv>
 #include <cstdio>
 
 namespace mobile {
@@ -41,10 +42,11 @@ deviceid::DeviceIdLibrary* DeviceInfo::library() {
 std::string DeviceInfo::idFromFraction(double fraction) {
     if (!(fraction >= 0.0) || fraction >= 1.0)
         fraction = 0.0;
-    // Twelve fixed decimals never fall into an exponent form; their first ten are the id.
-    char text[32];
-    std::snprintf(text, sizeof text, "%.12f", fraction);
-    std::string digits(text);
+    // The shortest fixed text that reads back as the same number (never an exponent form);
+    // its digits after the point are cut, not rounded, to ten.
+    char text[400];
+    auto written = std::to_chars(text, text + sizeof text, fraction, std::chars_format::fixed);
+    std::string digits(text, written.ptr);
     auto point = digits.find('.');
     digits = point == std::string::npos ? std::string() : digits.substr(point + 1);
     digits.resize(DEVICE_ID_LENGTH, '0');

@@ -57,8 +57,12 @@ void BaseSpriteSheet::setScaleY(double s) {
 }
 
 void BaseSpriteSheet::dispose() {
-    if (m_data && m_data->disposableData())
+    if (m_data && m_data->disposableData()) {
         m_data->dispose();
+        // The drawing samples the picture just let go of: it must neither stay on screen nor
+        // come back when the component is shown again.
+        graphics().clear();
+    }
 }
 
 void BaseSpriteSheet::invalidateRatio() {

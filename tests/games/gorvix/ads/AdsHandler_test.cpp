@@ -120,6 +120,29 @@ TEST_F(AdsHandlerTest, FailedStartsAreReportedOnly) {
     EXPECT_FALSE(AdsHandler::showFullScreenAd([] { FAIL(); }));
 }
 
+TEST_F(AdsHandlerTest, AFailingVideoClientMeansNoAdShown) {
+    for (const char* call : {"create", "isAdAvailable", "playAd"}) {
+        SetUp();
+        video.setThrowing(std::string(call) == "create");
+        AdsHandler::init();
+        if (video.client()) {
+            video.client()->setAdAvailable(true);
+            video.client()->failOn(call);
+            video.client()->failOn("setSoundEnabled");
+        }
+        AdsHandler::setAdsSound(false);
+        interstitial.failOn("loadInterstitial");
+        int calls = 0;
+        EXPECT_FALSE(AdsHandler::showFullScreenAd([&] { ++calls; })) << call << ": interstitial";
+        EXPECT_FALSE(AdsHandler::showFullScreenAd([&] { ++calls; })) << call << ": video";
+        if (video.client())
+            video.client()->finish();
+        EXPECT_EQ(calls, 0) << call;
+        TearDown();
+        video.setThrowing(false);
+    }
+}
+
 TEST_F(AdsHandlerTest, FullScreenRequestsAlternateAndCallBackOnce) {
     video.setCreatable(true);
     AdsHandler::init();

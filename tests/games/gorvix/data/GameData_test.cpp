@@ -138,13 +138,13 @@ TEST(GameData, SettingsAndProgressAreLoadedAtTheNextStart) {
     EXPECT_TRUE(b.shared.empty()) << "loading announces nothing";
 }
 
-TEST(GameData, StoredValuesOfTheWrongTypeKeepTheirDefaults) {
+TEST(GameData, StoredValuesOfTheWrongTypeKeepTheirDefaultsAndAnyBadLayoutIsTheFirst) {
     struct Case {
         json cntrlr;
         std::uint32_t controller;
     };
     for (const Case& c : {Case{3, 3}, Case{0, 1}, Case{7, 1}, Case{-2, 1}, Case{2.7, 2},
-                          Case{"3", 2}, Case{true, 2}, Case{json::object(), 2}}) {
+                          Case{"3", 1}, Case{true, 1}, Case{json::object(), 1}, Case{nullptr, 1}}) {
         DataBed b;
         b.bed.store().set("cntrlr", c.cntrlr);
         b.bed.store().set("music", "off");

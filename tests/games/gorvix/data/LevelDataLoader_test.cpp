@@ -149,3 +149,48 @@ TEST(LevelDataLoader, AnUnreadableFileOrHeaderEndsWithAnErrorAndIsTriedAgain) {
         EXPECT_EQ(b.errors.size(), 2u) << file << ": a second try reads again";
     }
 }
+
+TEST(LevelDataLoader, GridsOverTheSizeLimitAreRefusedNamingTheFile) {
+    const std::string header = R"({"time1M":55,"time2M":30,"timeMax":55,"time3M":12})";
+    auto grid = [&](std::size_t cols, std::size_t rows) {
+        std::string text = header + "\n";
+        for (std::size_t r = 0; r < rows; ++r)
+            text += std::string(cols, '.') + "\n";
+        return text;
+    };
+    struct Case {
+        std::size_t cols, rows;
+        bool played;
+    };
+    const auto maxCols = LevelDataLoader::MAX_COLUMNS, maxRows = LevelDataLoader::MAX_ROWS;
+    for (Case c :
+         {Case{maxCols, maxRows, true}, Case{maxCols + 1, 10, false}, Case{16, maxRows + 1, false},
+          Case{1000, 1000, false}, Case{1, 1000000, false}}) {
+        testsupport::StorageTestDir dir;
+        std::filesystem::create_directories(dir / "levels");
+        testsupport::StorageTestDir::writeFile(dir / "levels/big.txt", grid(c.cols, c.rows));
+        GameDataTestBed bed;
+        platform::ManualClock clock;
+        platform::Scheduler scheduler{clock};
+        platform::PackagedFiles files{dir.path(), scheduler};
+        LevelDataLoader loader{files};
+        int completes = 0;
+        std::string message;
+        loader.addEventListener(platform::Event::COMPLETE, [&](platform::Event&) { ++completes; });
+        loader.addEventListener(LevelDataLoader::IO_ERROR, [&](platform::Event& e) {
+            message = static_cast<platform::FileEvent&>(e).message();
+        });
+        Level level(bed.store(), "levels/big.txt");
+        loader.load(level);
+        scheduler.runDue();
+        const std::string name = std::to_string(c.cols) + " x " + std::to_string(c.rows);
+        EXPECT_EQ(completes, c.played ? 1 : 0) << name;
+        EXPECT_EQ(loader.hasData(), c.played) << name;
+        if (c.played) {
+            EXPECT_EQ(loader.width(), c.cols);
+            EXPECT_EQ(loader.height(), c.rows);
+        } else {
+            EXPECT_NE(message.find("levels/big.txt"), std::string::npos) << message;
+        }
+    }
+}

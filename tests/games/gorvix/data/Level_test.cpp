@@ -49,6 +49,9 @@ TEST(Level, HeaderTextIsParsedAndAnnouncedAndBadTextRefused) {
     level.addEventListener(ILevel::LEVEL_DATA_CHANGE, [&](platform::Event&) { ++changes; });
     EXPECT_FALSE(level.parseJSON(json("timeMax: 55")));
     EXPECT_FALSE(level.parseJSON(json("[1, 2]")));
+    EXPECT_FALSE(level.parseJSON(
+        json(R"({"timeMax":55,"x":)" + std::string(10000, '[') + std::string(10000, ']') + "}")))
+        << "a header nested too deeply is refused";
     EXPECT_EQ(changes, 0);
     EXPECT_TRUE(level.parseJSON(json(R"({"time3M":12,"timeMax":55,"time2M":30,"time1M":55})")));
     EXPECT_EQ(changes, 1);
@@ -56,7 +59,7 @@ TEST(Level, HeaderTextIsParsedAndAnnouncedAndBadTextRefused) {
     EXPECT_EQ(level.milestoneAt(133), 3u);
 }
 
-TEST(Level, MissingAndUnreadableHeaderValuesCountAsZero) {
+TEST(Level, MissingHeaderValuesCountAsZeroAndOthersAreKeptWithinAnHour) {
     struct Case {
         const char* header;
         std::uint32_t maxTime;
@@ -64,10 +67,14 @@ TEST(Level, MissingAndUnreadableHeaderValuesCountAsZero) {
     };
     for (Case c :
          {Case{"{}", 0, 3},
-          Case{R"({"timeMax":-100,"time1M":-100,"time2M":-5,"time3M":-5})", 90, 1},
-          Case{R"({"timeMax":"55","time1M":null,"time2M":true,"time3M":[1]})", 90, 1},
+          Case{R"({"timeMax":-100,"time1M":-100,"time2M":-5,"time3M":-5})", 91, 1},
+          Case{R"({"timeMax":"55","time1M":null,"time2M":true,"time3M":[1]})", 91, 1},
           Case{R"({"timeMax":55.9,"time1M":55,"time2M":30,"time3M":12})", 145, 1},
-          Case{R"({"timeMax":1e300,"time1M":55,"time2M":30,"time3M":12})", 4294967295u, 1}}) {
+          Case{R"({"timeMax":1e300,"time1M":55,"time2M":30,"time3M":12})", 3690, 1},
+          // Times are kept within an hour (plus the bonus), so the countdown cannot overflow.
+          Case{R"({"timeMax":2147483558,"time1M":55,"time2M":30,"time3M":12})", 3690, 1},
+          Case{R"({"timeMax":0,"time1M":99999,"time2M":99999,"time3M":99999})", 91, 3},
+          Case{R"({"timeMax":3600,"time1M":3600,"time2M":3600,"time3M":3600})", 3690, 1}}) {
         LoadedLevel l(json::parse(c.header));
         EXPECT_EQ(l.level.maxTime(), c.maxTime) << c.header;
         EXPECT_EQ(l.level.milestoneAt(10), c.starsAt10Left) << c.header;

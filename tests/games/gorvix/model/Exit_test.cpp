@@ -37,9 +37,10 @@ TEST_F(ExitTest, TheLastBallSinkingInOpensTheExit) {
     EXPECT_DOUBLE_EQ(ball->speed(), 3);
     EXPECT_EQ(rig.world.ballsDone, 0u);
     int sinking = rig.framesUntil([&] { return ball->isDisposed(); });
-    // One cell at 3 cells per second.
-    EXPECT_GE(sinking, 20);
-    EXPECT_LE(sinking, 21);
+    // The fall ends its cell exactly on a frame and carries one frame of travel (6 of the 60
+    // pixels) into the exit's cell; the other 54 take 18 frames at 3 cells per second, and the
+    // glide ends at the first frame past its cell, the 19th.
+    EXPECT_EQ(sinking, 19);
     EXPECT_EQ(rig.world.ballsDone, 1u);
     EXPECT_EQ(rig.world.signals, (std::vector<std::string>{"updateBalls " + ball->id()}));
     EXPECT_EQ(exit->state(), "exit");

@@ -71,9 +71,9 @@ TEST_F(MonsterTest, ABoxedWandererTriesAgainEverySecond) {
     rig.frames(30); // first decision at frame 1 (16 ms): boxed
     rig.world.destroyObject(*rig.world.at<BreakableTile>(1, 0));
     // The next decision comes at the first frame more than 1000 ms after the first one:
-    // 1016 ms is not more, the frame of 1033 ms is.
+    // frame 61 (1016.7 ms) is exactly 1000 ms later, not more; frame 62 is.
     EXPECT_GT(rig.framesUntil([&] { return monster->isInMotion(); }), 0);
-    EXPECT_EQ(rig.world.currentTime(), 1033);
+    EXPECT_NEAR(rig.world.currentTime(), 62 * 1000.0 / 60, 1e-6);
     EXPECT_EQ(monster->y(), 0);
 }
 

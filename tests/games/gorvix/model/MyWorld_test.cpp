@@ -2,6 +2,7 @@
 
 #include "games/gorvix/model/Bomb.h"
 #include "games/gorvix/model/BreakableTile.h"
+#include "games/gorvix/model/Door.h"
 #include "games/gorvix/model/ForcedObject.h"
 #include "games/gorvix/model/Sand.h"
 #include "games/gorvix/model/Stinger.h"
@@ -29,6 +30,12 @@ const std::vector<std::string> SAFE = {"###", "#!#", "###"};
 
 int countOf(const std::vector<std::string>& list, const std::string& item) {
     return static_cast<int>(std::count(list.begin(), list.end(), item));
+}
+
+/// The walled-in dog's play with that much time, started.
+void playSafe(WorldTestBed& bed, std::int32_t seconds) {
+    bed.build(SAFE, seconds);
+    bed.world.start();
 }
 
 std::vector<std::string> tickSounds(const WorldTestBed& bed) {
@@ -76,10 +83,9 @@ TEST(MyWorld, CountdownTicksInTheLastTwentySecondsAndLosesAtZero) {
     EXPECT_EQ(bed.count("timerTick"), 2 + 55);
 }
 
-TEST(MyWorld, APauseGivesBackTheFractionOfASecond) {
+TEST(MyWorld, APauseKeepsTheFractionOfASecondThatHadRun) {
     WorldTestBed bed;
-    bed.build(SAFE, 55);
-    bed.world.start();
+    playSafe(bed, 55);
     bed.runTo(1000);
     EXPECT_EQ(bed.world.timeLeft(), 54);
     bed.runTo(1300);
@@ -89,10 +95,66 @@ TEST(MyWorld, APauseGivesBackTheFractionOfASecond) {
     EXPECT_EQ(bed.world.timeLeft(), 54);
     bed.world.setPause(false);
     EXPECT_EQ(bed.world.gameState(), "playing");
-    bed.runTo(5980);
+    // 300 ms had run before the pause: the second ends 700 ms after the resume.
+    bed.runTo(5680);
     EXPECT_EQ(bed.world.timeLeft(), 54);
-    bed.runTo(6000);
+    bed.runTo(5700);
     EXPECT_EQ(bed.world.timeLeft(), 53);
+    // Pausing on and off within a second gains nothing either.
+    for (int i = 0; i < 10; ++i) {
+        bed.runTo(5700 + 100 * (i + 1));
+        bed.world.setPause(true);
+        bed.world.setPause(false);
+    }
+    bed.runTo(6700);
+    EXPECT_EQ(bed.world.timeLeft(), 52);
+}
+
+TEST(MyWorld, AStalledLoopCostsEverySecondItStalled) {
+    WorldTestBed bed;
+    playSafe(bed, 55);
+    bed.runTo(500);
+    // Five seconds pass without a loop turn; the late tick counts them all.
+    bed.clock.advance(5000);
+    bed.frame();
+    EXPECT_EQ(bed.world.timeLeft(), 50);
+    EXPECT_EQ(bed.count("timerTick"), 3);
+    bed.runTo(6000);
+    EXPECT_EQ(bed.world.timeLeft(), 49);
+}
+
+TEST(MyWorld, TheLastTickIsHeardAfterTheLoss) {
+    WorldTestBed bed;
+    playSafe(bed, 2);
+    bed.runTo(2000);
+    ASSERT_EQ(bed.world.gameState(), "failed");
+    // The screen tears the play down at the next frame.
+    bed.frame();
+    bed.world.done();
+    using Kind = RecordingSoundPlayer::Call::Kind;
+    const auto& calls = bed.sound.calls;
+    auto last = std::find_if(calls.rbegin(), calls.rend(), [](const auto& c) {
+        return c.kind == Kind::PlayFX && (c.id == "tik" || c.id == "tok");
+    });
+    ASSERT_NE(last, calls.rend());
+    EXPECT_EQ(last->id, "tik");
+    auto cut = std::find_if(calls.rbegin(), last, [](const auto& c) {
+        return c.kind == Kind::StopFX && c.component == "world" && (c.id.empty() || c.id == "tik");
+    });
+    EXPECT_EQ(cut, last) << "the last tick was stopped";
+}
+
+TEST(MyWorld, ABlastInTheFrameThePlayEndsStartsNothing) {
+    WorldTestBed bed;
+    bed.play({"!.....", "......"});
+    const std::size_t visualsBefore = bed.view().visuals().size();
+    bed.world.playerExit();
+    bed.sound.calls.clear();
+    bed.world.createExplosion({0, 0, 3, 2});
+    EXPECT_FALSE(bed.dog()->isDisposed());
+    EXPECT_EQ(bed.view().visuals().size(), visualsBefore);
+    EXPECT_TRUE(bed.fxPlayed().empty());
+    EXPECT_EQ(bed.world.gameState(), "success");
 }
 
 TEST(MyWorld, TheHintHoldsTheCountdownAndNeverReleasesAPausedOne) {
@@ -538,4 +600,30 @@ TEST(MyWorld, TheBackgroundShapeDrawsOnlyWhatTheLevelHas) {
             rects += std::holds_alternative<platform::Graphics::DrawRect>(cmd);
         EXPECT_EQ(rects, c.rects) << c.rows[0] << " " << c.background;
     }
+}
+
+TEST(MyWorld, ALeversSignalOpensBothDoorsAndFreesTheMonsterBehindThem) {
+    WorldTestBed bed;
+    // The wanderer stands boxed in by two doors; the dog's lever is their only key.
+    bed.play({"#######", "#!l####", "####d##", "###dS##", "#######"});
+    auto monster = bed.at<gorvix::Stinger>(4, 3);
+    auto up = bed.at<gorvix::Door>(4, 2), left = bed.at<gorvix::Door>(3, 3);
+    ASSERT_TRUE(monster && up && left);
+    bed.frames(120);
+    EXPECT_EQ(up->state(), "closed");
+    EXPECT_FALSE(monster->isInMotion());
+
+    bed.world.playerController().moveRight();
+    bed.frames(12);
+    bed.world.playerController().stop();
+    int frames = 0;
+    while (!monster->isInMotion() && frames++ < 600)
+        bed.frame();
+    EXPECT_EQ(bed.world.countKeys(), 0u);
+    EXPECT_EQ(up->state(), "open");
+    EXPECT_EQ(left->state(), "open");
+    ASSERT_TRUE(monster->isInMotion());
+    // Its move goes into one of the doorways.
+    EXPECT_TRUE((monster->x() == 4 && monster->y() == 2) ||
+                (monster->x() == 3 && monster->y() == 3));
 }

@@ -164,7 +164,7 @@ TEST_F(MoreGamesFixture, ATapOnThePanelClosesButTheBackdropDoesNot) {
     open();
     auto* skin = dynamic_cast<MoreGamesPopupSkin*>(popup->skin());
     ASSERT_NE(skin, nullptr);
-    bed.h->tap(2, 2);
+    bed.tapAt(2, 2);
     EXPECT_TRUE(isOpen());
     bed.tapOn(*skin->backgroundLabel());
     EXPECT_FALSE(isOpen());

@@ -139,10 +139,10 @@ TEST_F(PopupFixture, OtherKeysAndBackdropTapsLeaveTheMessagePopupOpen) {
     auto* popup = open<AdsFreeVersionPopup>();
     EXPECT_FALSE(popup->outsideClickClose());
     bed.stage().keyUp(Keyboard::LEFT);
-    bed.h->tap(3, 3);
+    bed.tapAt(3, 3);
     EXPECT_TRUE(isOpen(popup));
     popup->setOutsideClickClose(true);
-    bed.h->tap(3, 3);
+    bed.tapAt(3, 3);
     EXPECT_FALSE(isOpen(popup)) << "with the option on, the backdrop closes it";
 }
 

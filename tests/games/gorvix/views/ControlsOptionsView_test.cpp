@@ -90,7 +90,7 @@ TEST_F(ControlsFixture, ArrowsWrapAndSavingStoresTheLayout) {
     EXPECT_EQ(view->selected(), 0u) << "wraps to the first page";
     bed.tapOn(*view->theSave());
     EXPECT_EQ(bed.gameData().controller(), 1u);
-    EXPECT_EQ(bed.data.onDisk(GameData::CONTROLLER_KEY), nlohmann::json(1));
+    EXPECT_EQ(bed.onDisk(GameData::CONTROLLER_KEY), nlohmann::json(1));
     EXPECT_TRUE(grey());
     bed.tapOn(*view->theLeft());
     EXPECT_EQ(view->selected(), 3u) << "left from the first wraps to the last";
@@ -125,9 +125,9 @@ TEST_F(ControlsFixture, TheDecorationSwingsWithATwoSecondPeriod) {
     view->addEventListener(ControlsOptionsView::CURRENT_OFFSET_CHANGE,
                            [&](platform::Event&) { ++announced; });
     bed.frame();
-    double t0 = bed.h->clock.exactNowMs();
+    double t0 = bed.clock.exactNowMs();
     bed.frames(30); // half a second
-    double t = bed.h->clock.exactNowMs() - t0;
+    double t = bed.clock.exactNowMs() - t0;
     // The swing began on the first frame the view saw, one frame before t0 at most.
     EXPECT_NEAR(view->currentOffset(), std::sin(std::numbers::pi * t / 1000), 0.06);
     EXPECT_GT(view->currentOffset(), 0.9);
@@ -136,7 +136,7 @@ TEST_F(ControlsFixture, TheDecorationSwingsWithATwoSecondPeriod) {
 }
 
 TEST_F(ControlsFixture, TheTailWagsOnTheTaillessDogAndSwaysWithTheSwing) {
-    bed.scaler().ratio = 1.5;
+    bed.resize(1200, 720);
     open(1);
     platform::Image* body = view->dogNoTail();
     mobile::AnimatedSpriteSheet* tail = view->theDog();

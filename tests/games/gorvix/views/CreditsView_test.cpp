@@ -38,10 +38,10 @@ TEST_F(CreditsFixture, CrawlsUpFromBelowTheWindowAndStartsAgainOncePast) {
     EXPECT_TRUE(view->theImage()->visible());
     EXPECT_DOUBLE_EQ(view->startPosition(), windowBottom() + 1);
     EXPECT_GT(windowBottom(), windowTop());
-    double start = bed.h->clock.exactNowMs();
+    double start = bed.clock.exactNowMs();
     double startY = view->theImage()->y();
     bed.frames(60);
-    double elapsed = bed.h->clock.exactNowMs() - start;
+    double elapsed = bed.clock.exactNowMs() - start;
     EXPECT_NEAR(view->theImage()->y(), startY - elapsed * 50 / 1000, 1.0);
 
     double h = view->theImage()->height() * view->theImage()->scaleY();

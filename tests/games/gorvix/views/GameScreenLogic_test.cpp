@@ -363,7 +363,7 @@ TEST_F(GameScreenFlow, StartScreenBeforeEveryStartButNotAfterTheBackground) {
     uncover();
     EXPECT_EQ(host.lastPush(), "HowToPlayView");
 
-    // Without a start screen built yet, the level starts at once.
+    // A start screen the navigator does not know is skipped: the level starts at once.
     host.known = {"PauseView"};
     cover();
     uncover();

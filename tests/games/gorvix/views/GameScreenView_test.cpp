@@ -4,11 +4,15 @@
 #include "games/gorvix/components/ProgressBar.h"
 #include "games/gorvix/components/controllers/Gamepad.h"
 #include "games/gorvix/components/controllers/GamepadsGroup.h"
+#include "games/gorvix/data/GorvixData.h"
+#include "games/gorvix/data/ILevel.h"
 #include "games/gorvix/model/MyWorld.h"
 #include "games/gorvix/model/Player.h"
 #include "games/gorvix/popups/Level4Hint.h"
 #include "games/gorvix/stats/LevelStats.h"
+#include "games/gorvix/utils/Helper.h"
 #include "games/gorvix/views/GameScreenHud.h"
+#include "games/gorvix/views/PauseView.h"
 #include "games/gorvix/views/PlayWorld.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/ui/Button.h"
@@ -38,20 +42,20 @@ struct GameScreenViewTest : ::testing::Test {
     std::string top() const { return bed.nav->activeView()->name(); }
     void click(platform::DisplayObject& target) {
         platform::Point at = target.localToGlobal({5, 5});
-        bed.h.tap(at.x, at.y);
+        bed.tapAt(at.x, at.y);
         bed.frames(2);
     }
 };
 
 TEST_F(GameScreenViewTest, AHeldKeyDoesNotWalkTheDogOnAfterPauseAndResume) {
-    bed.h.stage.keyDown(Keyboard::RIGHT);
+    bed.stage().keyDown(Keyboard::RIGHT);
     bed.frames(2);
     ASSERT_TRUE(dog()->isInMotion());
     click(screen->hud().pauseButton());
     ASSERT_EQ(top(), "PauseView");
     EXPECT_FALSE(screen->hud().gamepad().stage()) << "the pads are off the stage";
-    bed.h.stage.keyUp(Keyboard::RIGHT); // released while the pause screen shows
-    bed.h.stage.keyUp(Keyboard::BACK);  // the pause screen's back key resumes
+    bed.stage().keyUp(Keyboard::RIGHT); // released while the pause screen shows
+    bed.stage().keyUp(Keyboard::BACK);  // the pause screen's back key resumes
     bed.frames(3);
     ASSERT_EQ(bed.nav->activeView(), screen);
     ASSERT_EQ(world().gameState(), "playing");
@@ -65,13 +69,13 @@ TEST_F(GameScreenViewTest, AHeldKeyDoesNotWalkTheDogOnAfterPauseAndResume) {
 
 TEST_F(GameScreenViewTest, ThePadSteersAndATouchLiftedBesideItStops) {
     Gamepad& pad = screen->hud().gamepad().pad1(); // layout 1: the cross at the right
-    platform::Rect b = pad.getBounds(&bed.h.stage);
+    platform::Rect b = pad.getBounds(&bed.stage());
     double x = b.x + b.width * 0.7, y = b.y + b.height / 2; // the right-hand triangle
-    bed.h.stage.touchBegin(3, x, y);
+    bed.stage().touchBegin(3, x, y);
     bed.frames(2);
     ASSERT_TRUE(dog()->heldMove().has_value());
-    bed.h.stage.touchMove(3, 100, 200);
-    bed.h.stage.touchEnd(3, 100, 200); // off the pad
+    bed.stage().touchMove(3, 100, 200);
+    bed.stage().touchEnd(3, 100, 200); // off the pad
     bed.frames(2);
     EXPECT_FALSE(dog()->heldMove().has_value());
     EXPECT_GT(dog()->x(), 1);
@@ -79,30 +83,30 @@ TEST_F(GameScreenViewTest, ThePadSteersAndATouchLiftedBesideItStops) {
 
 TEST_F(GameScreenViewTest, RunningOutOfTimeFailsAndATapStartsAgain) {
     for (int second = 0; second < 146 && top() == GameScreenView::NAME; ++second) {
-        bed.h.clock.advance(1000);
+        bed.clock.advance(1000);
         bed.frame();
     }
     bed.frames(3);
     ASSERT_EQ(top(), "LevelFailView");
     EXPECT_EQ(Helper::LastLevelData().value_or(nullptr)["time"], 145);
-    bed.h.tap(400, 200);
+    bed.tapAt(400, 200);
     bed.frames(3);
     ASSERT_EQ(bed.nav->activeView(), screen);
     EXPECT_EQ(world().gameState(), "playing");
     EXPECT_EQ(world().timeLeft(), 145);
-    EXPECT_EQ(bed.gameData->chapter(0).level(1).stats()->attempts(), 2u);
+    EXPECT_EQ(bed.gameData().chapter(0).level(1).stats()->attempts(), 2u);
 }
 
 TEST_F(GameScreenViewTest, BackKeyPausesAndTheHudComesBackOnResume) {
-    bed.h.stage.keyUp(Keyboard::BACK);
+    bed.stage().keyUp(Keyboard::BACK);
     bed.frames(2);
     ASSERT_EQ(top(), "PauseView") << "the back key pauses instead of leaving";
     EXPECT_EQ(screen->currentState(), "init");
     std::int32_t left = world().timeLeft();
-    bed.h.clock.advance(5000);
+    bed.clock.advance(5000);
     bed.frames(2);
     EXPECT_EQ(world().timeLeft(), left) << "the countdown waits";
-    bed.h.stage.keyUp(Keyboard::BACK);
+    bed.stage().keyUp(Keyboard::BACK);
     bed.frames(3);
     EXPECT_EQ(screen->currentState(), "game");
     EXPECT_EQ(world().gameState(), "playing");
@@ -111,20 +115,20 @@ TEST_F(GameScreenViewTest, BackKeyPausesAndTheHudComesBackOnResume) {
 }
 
 TEST_F(GameScreenViewTest, TheBackgroundOpensThePauseScreenAndResumeGoesOnWithThePlay) {
-    bed.h.clock.advance(3000);
+    bed.clock.advance(3000);
     bed.frames(2);
     std::int32_t left = world().timeLeft();
     // What the shell does on the way out, then the view's deactivation.
     GorvixGlobals::applicationActive = false;
     GorvixGlobals::setRestoredFromBackground(true);
-    bed.app->applicationDeactivated();
+    bed.application().applicationDeactivated();
     EXPECT_EQ(world().gameState(), "paused");
     GorvixGlobals::applicationActive = true;
-    bed.app->applicationActivated();
+    bed.application().applicationActivated();
     bed.frames(2);
     ASSERT_EQ(top(), "PauseView") << "on every system";
     GorvixGlobals::setRestoredFromBackground(false); // the shell clears it on the removal
-    bed.h.stage.keyUp(Keyboard::BACK);
+    bed.stage().keyUp(Keyboard::BACK);
     bed.frames(3);
     ASSERT_EQ(bed.nav->activeView(), screen);
     EXPECT_EQ(world().gameState(), "playing");
@@ -153,14 +157,10 @@ TEST_F(GameScreenViewTest, TheWorldEndsHoweverTheScreenIsLeft) {
 TEST_F(GameScreenViewTest, LevelsFromThePauseScreenGoesBackWithTheLevelToShow) {
     click(screen->hud().pauseButton());
     ASSERT_EQ(top(), "PauseView");
-    platform::View* pause = bed.nav->activeView();
-    platform::Button* levels = nullptr;
-    for (int i = 0; i < pause->numChildren(); ++i)
-        if (auto* b = dynamic_cast<platform::Button*>(pause->getChildAt(i));
-            b && b->label() == "Levels")
-            levels = b;
-    ASSERT_NE(levels, nullptr);
-    click(*levels);
+    auto* pause = dynamic_cast<PauseView*>(bed.nav->activeView());
+    ASSERT_NE(pause, nullptr);
+    bed.frames(60); // the buttons come in
+    bed.tap(*pause->levelsButton());
     bed.frames(2);
     ASSERT_EQ(top(), "menu");
     const ViewCommand* command = viewDataAs<ViewCommand>(bed.menuReturns.back());
@@ -171,37 +171,40 @@ TEST_F(GameScreenViewTest, LevelsFromThePauseScreenGoesBackWithTheLevelToShow) {
 
 TEST_F(GameScreenViewTest, TheHintHoldsTheCountdownUntilItCloses) {
     click(screen->hud().hintButton());
-    auto& popups = bed.h.ui->popUps();
+    auto& popups = bed.ui().popUps();
     ASSERT_NE(dynamic_cast<Level4Hint*>(popups.topPopUp()), nullptr);
     EXPECT_TRUE(GameScreenLogic::ShowHint);
     EXPECT_EQ(Level4Hint::hintbackground, "assets/popups/level2.png");
     std::int32_t left = world().timeLeft();
-    bed.h.clock.advance(4000);
+    bed.clock.advance(4000);
     bed.frames(2);
     EXPECT_EQ(world().timeLeft(), left) << "held while the hint shows";
     auto* hint = dynamic_cast<Level4Hint*>(popups.topPopUp());
     ASSERT_NE(hint->theClose(), nullptr);
     bed.frames(60); // the popup's opening
-    platform::Rect b = hint->theClose()->getBounds(&bed.h.stage);
-    bed.h.tap(b.x + b.width / 2, b.y + b.height / 2);
+    platform::Rect b = hint->theClose()->getBounds(&bed.stage());
+    bed.tapAt(b.x + b.width / 2, b.y + b.height / 2);
     EXPECT_FALSE(GameScreenLogic::ShowHint);
     bed.frames(60);
     EXPECT_EQ(popups.count(), 0);
     EXPECT_EQ(top(), GameScreenView::NAME);
-    bed.h.clock.advance(2000);
+    bed.clock.advance(2000);
     bed.frames(2);
     EXPECT_LT(world().timeLeft(), left);
 }
 
 TEST(GameScreenViewRead, AnUnreadableLevelShowsAMessageAndGoesBack) {
-    GameScreenBed bed(nlohmann::json::parse(R"({"chapters": [{"name": "c1", "unlocked": true,
+    GameScreenBed bed;
+    GorvixData broken(bed.app->services().stores(), bed.shared(),
+                      nlohmann::json::parse(R"({"chapters": [{"name": "c1", "unlocked": true,
         "groups": [{"sound": "Wind", "background": "bg_orange", "levels": [
           {"source": "levels/no_such_level.txt", "unlocked": true}]}]}]})"));
-    bed.open(0, 0, 0);
+    broken.postConstruct();
+    bed.open(broken.chapter(0), 0, 0, 0);
     ASSERT_NE(bed.screen(), nullptr);
     bed.frames(10);
     EXPECT_EQ(bed.nav->activeView(), bed.screen()) << "the message shows first";
-    bed.h.clock.advance(GameScreenLogic::READ_ERROR_MS);
+    bed.clock.advance(GameScreenLogic::READ_ERROR_MS);
     bed.frames(3);
     ASSERT_EQ(bed.nav->activeView()->name(), "menu");
     const ViewCommand* command = viewDataAs<ViewCommand>(bed.menuReturns.back());

@@ -162,7 +162,7 @@ TEST_F(HowToFixture, AReturnFromTheBackgroundCarriesOnWithTimeSpentAway) {
     std::size_t loads = view->loads.size();
     bed.nav->deactivateView();
     GorvixGlobals::setRestoredFromBackground(true);
-    bed.h->clock.advance(10000);
+    bed.clock.advance(10000);
     bed.nav->activateView();
     bed.frame();
     EXPECT_EQ(view->pictureIndex(), 1u) << "the overdue switch happens on the first frame";

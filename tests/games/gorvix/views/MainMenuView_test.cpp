@@ -3,6 +3,7 @@
 #include "games/gorvix/views/MainMenuView.h"
 
 #include "games/gorvix/components/LavaBubblesGroup.h"
+#include "games/gorvix/data/GameData.h"
 #include "games/gorvix/views/ChapterSelectView.h"
 #include "games/gorvix/views/skins/MainMenuSkin.h"
 #include "mobile/components/spriteSheet/SpriteSheetButton.h"
@@ -10,7 +11,9 @@
 #include "mobile/events/ActionEvent.h"
 #include "openfile/OpenFileLibrary.h"
 #include "platform/native/FakeExtensionContext.h"
+#include "platform/storage/StoreRegistry.h"
 #include "platform/ui/Effect.h"
+#include "platform/ui/Label.h"
 #include "support/MenuAppBed.h"
 #include "support/MenuTestBed.h"
 
@@ -99,6 +102,47 @@ TEST_F(MainMenu, TheEntranceBeginsOnceAfterWiringAndARealActivation) {
     // The buttons came to rest at their places.
     EXPECT_DOUBLE_EQ(menu()->button(MainMenuView::PLAY)->x(), 14);
     EXPECT_DOUBLE_EQ(menu()->button(MainMenuView::BOOK)->y(), 142 + 3 * 74);
+}
+
+TEST_F(MainMenu, SavedProgressThatWasDamagedOrCannotBeSavedIsSaidOnTheMenu) {
+    struct Case {
+        const char* name;
+        void (*prepare)(const std::filesystem::path& file);
+        const char* notice;
+    };
+    for (const Case& c : {
+             Case{"no file yet", [](const std::filesystem::path&) {}, nullptr},
+             Case{"a file that is not a database",
+                  [](const std::filesystem::path& file) {
+                      testsupport::StorageTestDir::writeFile(file, std::string(8192, 'Z'));
+                  },
+                  gorvix::GameData::PROGRESS_LOST_NOTICE},
+             Case{"a folder in the file's place",
+                  [](const std::filesystem::path& file) {
+                      std::filesystem::create_directories(file);
+                  },
+                  gorvix::GameData::PROGRESS_UNSAVED_NOTICE},
+         }) {
+        std::filesystem::remove_all(dir / platform::StoreRegistry::DEFAULT_FILE);
+        c.prepare(dir / platform::StoreRegistry::DEFAULT_FILE);
+        start(GorvixApp::mainMenu());
+        ASSERT_NE(menu(), nullptr) << c.name;
+        EXPECT_EQ(menu()->currentState(), MainMenuView::STATE_BUTTONS_FREE) << c.name;
+        auto* notice = dynamic_cast<platform::Label*>(menu()->storeNotice());
+        if (!c.notice) {
+            EXPECT_EQ(notice, nullptr) << c.name;
+        } else {
+            ASSERT_NE(notice, nullptr) << c.name;
+            EXPECT_EQ(notice->text(), c.notice);
+            // Across the bottom of the screen, clear of the buttons.
+            platform::Rect r = notice->getBounds(&runtime->stage());
+            EXPECT_GT(r.y, 400) << c.name;
+            EXPECT_LE(r.bottom(), 480) << c.name;
+            EXPECT_FALSE(notice->lines().empty()) << c.name;
+        }
+        TearDown();
+        MainMenuView::resetNeverInited();
+    }
 }
 
 TEST_F(MainMenu, ABackgroundReturnNeitherReplaysTheEntranceNorCountsAgain) {

@@ -49,7 +49,7 @@ TEST_F(SettingsFixture, TogglesShowAndStoreTheSettings) {
     bed.tapOn(*view->fxButton());
     EXPECT_EQ(view->fxButton()->styleName(), "button-fx-on");
     EXPECT_TRUE(bed.gameData().fx());
-    EXPECT_EQ(bed.data.onDisk(GameData::FX_KEY), nlohmann::json(true)) << "stored at once";
+    EXPECT_EQ(bed.onDisk(GameData::FX_KEY), nlohmann::json(true)) << "stored at once";
     bed.tapOn(*view->musicButton());
     EXPECT_EQ(view->musicButton()->styleName(), "button-music-off");
     EXPECT_FALSE(bed.gameData().music());

@@ -55,12 +55,12 @@ TEST_F(TrailerFixture, TapsSkipToTheNextSectionAndEndInTheLast) {
     EXPECT_FALSE(view->actionBarVisible());
     EXPECT_EQ(view->labels().size(), 3u);
     toFrame(10);
-    bed.h->tap(400, 240);
+    bed.tapAt(400, 240);
     EXPECT_EQ(view->clip()->currentFrame(), 40);
     EXPECT_EQ(view->lastPassedLabel(), 1u);
     toFrame(95);
     EXPECT_EQ(view->lastPassedLabel(), 2u) << "the play head passed the last label";
-    bed.h->tap(400, 240);
+    bed.tapAt(400, 240);
     EXPECT_TRUE(view->finished());
     EXPECT_EQ(view->clip(), nullptr) << "the clip is taken off";
     bed.frame();
@@ -80,7 +80,7 @@ TEST_F(TrailerFixture, ReachingTheLastFrameEndsIt) {
 TEST_F(TrailerFixture, WithoutDataItPopsAndWithoutLabelsTheFirstTapEnds) {
     open({}, {});
     bed.frames(3);
-    bed.h->tap(400, 240);
+    bed.tapAt(400, 240);
     EXPECT_TRUE(view->finished());
     bed.frame();
     EXPECT_EQ(bed.nav->length(), 1) << "popped";
@@ -104,8 +104,8 @@ TEST_F(TrailerFixture, DataObjectHandsItsDataOnAndAMissingClassIsLoggedAndPops) 
 TEST_F(TrailerFixture, TapsAfterTheEndChangeNothing) {
     open(chapters());
     view->end();
-    bed.h->tap(400, 240);
-    bed.h->tap(400, 240);
+    bed.tapAt(400, 240);
+    bed.tapAt(400, 240);
     bed.frames(2);
     EXPECT_EQ(chapterViews, 1);
 }

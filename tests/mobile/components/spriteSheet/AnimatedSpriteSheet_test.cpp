@@ -188,8 +188,13 @@ TEST(AnimatedSpriteSheet, DisposingOnRemovalStopsTheAnimation) {
     a->setData(data);
     a->play();
     bed.frames(2);
+    ASSERT_FALSE(a->graphics().commands().empty());
     auto taken = bed.stage.removeChild(a);
     EXPECT_FALSE(a->playing());
     EXPECT_TRUE(data->disposed());
     EXPECT_FALSE(bed.scheduler.ticker().hasEventListener(platform::Event::ENTER_FRAME));
+    // Shown again, the frame it last drew is gone with its picture.
+    bed.stage.addChild(std::move(taken));
+    bed.frames(2);
+    EXPECT_TRUE(a->graphics().commands().empty());
 }

@@ -131,13 +131,16 @@ TEST(SpriteSheet, LeavingTheStageDisposesWhenAsked) {
     sheet->setData(data);
     sheet->setFrame("f0");
     bed.validate();
+    ASSERT_EQ(drawn(*sheet).size(), 1u);
     auto taken = bed.stage.removeChild(sheet);
     EXPECT_TRUE(data->disposed());
     EXPECT_EQ(data->bitmapData(), nullptr);
 
-    // Shown again, it has no picture to draw: the frame change draws nothing new.
+    // Shown again, it has no picture to draw: nothing of the old drawing is left, and the
+    // frame change draws nothing new.
     bed.stage.addChild(std::move(taken));
-    sheet->graphics().clear();
+    bed.validate();
+    EXPECT_TRUE(drawn(*sheet).empty());
     sheet->setScaleX(2);
     bed.validate();
     EXPECT_TRUE(drawn(*sheet).empty());

@@ -11,10 +11,12 @@ class AdFreeButtonSkin : public mobile::ImageButtonSkin {
 public:
     static constexpr double NOMINAL_WIDTH = 288;
     static constexpr double NOMINAL_HEIGHT = 78;
+    static constexpr const char* UP_PICTURE = "ButtonAdFree_up";
+    static constexpr const char* DOWN_PICTURE = "ButtonAdFree_down";
 
     AdFreeButtonSkin() {
-        setUpBorderSkin(mobile::Picture::pictureClass("ButtonAdFree_up"));
-        setDownBorderSkin(mobile::Picture::pictureClass("ButtonAdFree_down"));
+        setUpBorderSkin(mobile::Picture::pictureClass(UP_PICTURE));
+        setDownBorderSkin(mobile::Picture::pictureClass(DOWN_PICTURE));
     }
 };
 

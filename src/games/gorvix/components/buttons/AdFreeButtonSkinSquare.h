@@ -11,10 +11,12 @@ class AdFreeButtonSkinSquare : public mobile::ImageButtonSkin {
 public:
     static constexpr double NOMINAL_WIDTH = 225;
     static constexpr double NOMINAL_HEIGHT = 109;
+    static constexpr const char* UP_PICTURE = "ButtonAdFree_up_square";
+    static constexpr const char* DOWN_PICTURE = "ButtonAdFree_down_square";
 
     AdFreeButtonSkinSquare() {
-        setUpBorderSkin(mobile::Picture::pictureClass("ButtonAdFree_up_square"));
-        setDownBorderSkin(mobile::Picture::pictureClass("ButtonAdFree_down_square"));
+        setUpBorderSkin(mobile::Picture::pictureClass(UP_PICTURE));
+        setDownBorderSkin(mobile::Picture::pictureClass(DOWN_PICTURE));
     }
 };
 

@@ -10,10 +10,12 @@ class ArrowNextSkin : public mobile::ImageButtonSkin {
 public:
     static constexpr double NOMINAL_WIDTH = 63;
     static constexpr double NOMINAL_HEIGHT = 60;
+    static constexpr const char* UP_PICTURE = "ArrowNext_up";
+    static constexpr const char* DOWN_PICTURE = "ArrowNext_down";
 
     ArrowNextSkin() {
-        setUpBorderSkin(mobile::Picture::pictureClass("ArrowNext_up"));
-        setDownBorderSkin(mobile::Picture::pictureClass("ArrowNext_down"));
+        setUpBorderSkin(mobile::Picture::pictureClass(UP_PICTURE));
+        setDownBorderSkin(mobile::Picture::pictureClass(DOWN_PICTURE));
     }
 };
 

@@ -11,10 +11,12 @@ class ArrowPreviousSkin : public mobile::ImageButtonSkin {
 public:
     static constexpr double NOMINAL_WIDTH = 63;
     static constexpr double NOMINAL_HEIGHT = 60;
+    static constexpr const char* UP_PICTURE = "ArrowPrevious_up";
+    static constexpr const char* DOWN_PICTURE = "ArrowPrevious_down";
 
     ArrowPreviousSkin() {
-        setUpBorderSkin(mobile::Picture::pictureClass("ArrowPrevious_up"));
-        setDownBorderSkin(mobile::Picture::pictureClass("ArrowPrevious_down"));
+        setUpBorderSkin(mobile::Picture::pictureClass(UP_PICTURE));
+        setDownBorderSkin(mobile::Picture::pictureClass(DOWN_PICTURE));
     }
 };
 

@@ -7,7 +7,11 @@ namespace gorvix {
 /// The look of the right-arrow buttons: `RightArrow_up` in every state.
 class ArrowRightSkin : public ArrowButtonSkin {
 public:
-    ArrowRightSkin() : ArrowButtonSkin("RightArrow_up") {}
+    static constexpr const char* UP_PICTURE = "RightArrow_up";
+    /// One picture in every state.
+    static constexpr const char* DOWN_PICTURE = UP_PICTURE;
+
+    ArrowRightSkin() : ArrowButtonSkin(UP_PICTURE) {}
 };
 
 } // namespace gorvix

@@ -7,7 +7,11 @@ namespace gorvix {
 /// The look of the up-arrow buttons: `UpArrow_up` in every state.
 class ArrowUpSkin : public ArrowButtonSkin {
 public:
-    ArrowUpSkin() : ArrowButtonSkin("UpArrow_up") {}
+    static constexpr const char* UP_PICTURE = "UpArrow_up";
+    /// One picture in every state.
+    static constexpr const char* DOWN_PICTURE = UP_PICTURE;
+
+    ArrowUpSkin() : ArrowButtonSkin(UP_PICTURE) {}
 };
 
 } // namespace gorvix

@@ -10,10 +10,12 @@ class BackButtonSkin : public mobile::ImageButtonSkin {
 public:
     static constexpr double NOMINAL_WIDTH = 166;
     static constexpr double NOMINAL_HEIGHT = 66;
+    static constexpr const char* UP_PICTURE = "ButtonBack_up";
+    static constexpr const char* DOWN_PICTURE = "ButtonBack_down";
 
     BackButtonSkin() {
-        setUpBorderSkin(mobile::Picture::pictureClass("ButtonBack_up"));
-        setDownBorderSkin(mobile::Picture::pictureClass("ButtonBack_down"));
+        setUpBorderSkin(mobile::Picture::pictureClass(UP_PICTURE));
+        setDownBorderSkin(mobile::Picture::pictureClass(DOWN_PICTURE));
     }
 };
 

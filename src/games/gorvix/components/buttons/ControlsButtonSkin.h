@@ -7,7 +7,10 @@ namespace gorvix {
 /// The look of the settings screen's controls button.
 class ControlsButtonSkin : public SettingsViewButtonSkin {
 public:
-    ControlsButtonSkin() : SettingsViewButtonSkin("ButtonControls_Up", "ButtonControls_Down") {}
+    static constexpr const char* UP_PICTURE = "ButtonControls_Up";
+    static constexpr const char* DOWN_PICTURE = "ButtonControls_Down";
+
+    ControlsButtonSkin() : SettingsViewButtonSkin(UP_PICTURE, DOWN_PICTURE) {}
 };
 
 } // namespace gorvix

@@ -7,7 +7,10 @@ namespace gorvix {
 /// The look of the sound-effects toggle while off.
 class FxOffButtonSkin : public SettingsViewButtonSkin {
 public:
-    FxOffButtonSkin() : SettingsViewButtonSkin("ButtonFxOff_up", "ButtonFxOff_down") {}
+    static constexpr const char* UP_PICTURE = "ButtonFxOff_up";
+    static constexpr const char* DOWN_PICTURE = "ButtonFxOff_down";
+
+    FxOffButtonSkin() : SettingsViewButtonSkin(UP_PICTURE, DOWN_PICTURE) {}
 };
 
 } // namespace gorvix

@@ -7,7 +7,10 @@ namespace gorvix {
 /// The look of the sound-effects toggle while on.
 class FxOnButtonSkin : public SettingsViewButtonSkin {
 public:
-    FxOnButtonSkin() : SettingsViewButtonSkin("ButtonFxOn_up", "ButtonFxOn_down") {}
+    static constexpr const char* UP_PICTURE = "ButtonFxOn_up";
+    static constexpr const char* DOWN_PICTURE = "ButtonFxOn_down";
+
+    FxOnButtonSkin() : SettingsViewButtonSkin(UP_PICTURE, DOWN_PICTURE) {}
 };
 
 } // namespace gorvix

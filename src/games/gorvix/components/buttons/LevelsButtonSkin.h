@@ -11,10 +11,12 @@ class LevelsButtonSkin : public mobile::ImageButtonSkin {
 public:
     static constexpr double NOMINAL_WIDTH = 250;
     static constexpr double NOMINAL_HEIGHT = 77;
+    static constexpr const char* UP_PICTURE = "ButtonLevels_up";
+    static constexpr const char* DOWN_PICTURE = "ButtonLevels_down";
 
     LevelsButtonSkin() {
-        setUpBorderSkin(mobile::Picture::pictureClass("ButtonLevels_up"));
-        setDownBorderSkin(mobile::Picture::pictureClass("ButtonLevels_down"));
+        setUpBorderSkin(mobile::Picture::pictureClass(UP_PICTURE));
+        setDownBorderSkin(mobile::Picture::pictureClass(DOWN_PICTURE));
     }
 };
 

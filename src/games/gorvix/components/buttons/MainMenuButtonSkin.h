@@ -11,10 +11,12 @@ class MainMenuButtonSkin : public mobile::ImageButtonSkin {
 public:
     static constexpr double NOMINAL_WIDTH = 288;
     static constexpr double NOMINAL_HEIGHT = 78;
+    static constexpr const char* UP_PICTURE = "ButtonMainMenu_up";
+    static constexpr const char* DOWN_PICTURE = "ButtonMainMenu_down";
 
     MainMenuButtonSkin() {
-        setUpBorderSkin(mobile::Picture::pictureClass("ButtonMainMenu_up"));
-        setDownBorderSkin(mobile::Picture::pictureClass("ButtonMainMenu_down"));
+        setUpBorderSkin(mobile::Picture::pictureClass(UP_PICTURE));
+        setDownBorderSkin(mobile::Picture::pictureClass(DOWN_PICTURE));
     }
 };
 

@@ -7,7 +7,10 @@ namespace gorvix {
 /// The look of the music toggle while on.
 class MusicOnButtonSkin : public SettingsViewButtonSkin {
 public:
-    MusicOnButtonSkin() : SettingsViewButtonSkin("ButtonMusicOn_up", "ButtonMusicOn_down") {}
+    static constexpr const char* UP_PICTURE = "ButtonMusicOn_up";
+    static constexpr const char* DOWN_PICTURE = "ButtonMusicOn_down";
+
+    MusicOnButtonSkin() : SettingsViewButtonSkin(UP_PICTURE, DOWN_PICTURE) {}
 };
 
 } // namespace gorvix

@@ -11,10 +11,12 @@ class PauseButtonSkin : public mobile::ImageButtonSkin {
 public:
     static constexpr double NOMINAL_WIDTH = 64;
     static constexpr double NOMINAL_HEIGHT = 59;
+    static constexpr const char* UP_PICTURE = "PauseButton_up";
+    static constexpr const char* DOWN_PICTURE = "PauseButton_down";
 
     PauseButtonSkin() {
-        setUpBorderSkin(mobile::Picture::pictureClass("PauseButton_up"));
-        setDownBorderSkin(mobile::Picture::pictureClass("PauseButton_down"));
+        setUpBorderSkin(mobile::Picture::pictureClass(UP_PICTURE));
+        setDownBorderSkin(mobile::Picture::pictureClass(DOWN_PICTURE));
     }
 };
 

@@ -11,10 +11,12 @@ class ResetButtonSkin : public mobile::ImageButtonSkin {
 public:
     static constexpr double NOMINAL_WIDTH = 64;
     static constexpr double NOMINAL_HEIGHT = 59;
+    static constexpr const char* UP_PICTURE = "ResetButton_up";
+    static constexpr const char* DOWN_PICTURE = "ResetButton_down";
 
     ResetButtonSkin() {
-        setUpBorderSkin(mobile::Picture::pictureClass("ResetButton_up"));
-        setDownBorderSkin(mobile::Picture::pictureClass("ResetButton_down"));
+        setUpBorderSkin(mobile::Picture::pictureClass(UP_PICTURE));
+        setDownBorderSkin(mobile::Picture::pictureClass(DOWN_PICTURE));
     }
 };
 

@@ -11,10 +11,12 @@ class ResumeButtonSkin : public mobile::ImageButtonSkin {
 public:
     static constexpr double NOMINAL_WIDTH = 250;
     static constexpr double NOMINAL_HEIGHT = 77;
+    static constexpr const char* UP_PICTURE = "ButtonResume_up";
+    static constexpr const char* DOWN_PICTURE = "ButtonResume_down";
 
     ResumeButtonSkin() {
-        setUpBorderSkin(mobile::Picture::pictureClass("ButtonResume_up"));
-        setDownBorderSkin(mobile::Picture::pictureClass("ButtonResume_down"));
+        setUpBorderSkin(mobile::Picture::pictureClass(UP_PICTURE));
+        setDownBorderSkin(mobile::Picture::pictureClass(DOWN_PICTURE));
     }
 };
 

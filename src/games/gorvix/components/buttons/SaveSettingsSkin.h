@@ -11,10 +11,12 @@ class SaveSettingsSkin : public mobile::ImageButtonSkin {
 public:
     static constexpr double NOMINAL_WIDTH = 430;
     static constexpr double NOMINAL_HEIGHT = 117;
+    static constexpr const char* UP_PICTURE = "SaveSettings_up";
+    static constexpr const char* DOWN_PICTURE = "SaveSettings_down";
 
     SaveSettingsSkin() {
-        setUpBorderSkin(mobile::Picture::pictureClass("SaveSettings_up"));
-        setDownBorderSkin(mobile::Picture::pictureClass("SaveSettings_down"));
+        setUpBorderSkin(mobile::Picture::pictureClass(UP_PICTURE));
+        setDownBorderSkin(mobile::Picture::pictureClass(DOWN_PICTURE));
     }
 };
 

@@ -11,10 +11,12 @@ class SettingsPauseButtonSkin : public mobile::ImageButtonSkin {
 public:
     static constexpr double NOMINAL_WIDTH = 250;
     static constexpr double NOMINAL_HEIGHT = 77;
+    static constexpr const char* UP_PICTURE = "ButtonSettings_up_pause";
+    static constexpr const char* DOWN_PICTURE = "ButtonSettings_down_pause";
 
     SettingsPauseButtonSkin() {
-        setUpBorderSkin(mobile::Picture::pictureClass("ButtonSettings_up_pause"));
-        setDownBorderSkin(mobile::Picture::pictureClass("ButtonSettings_down_pause"));
+        setUpBorderSkin(mobile::Picture::pictureClass(UP_PICTURE));
+        setDownBorderSkin(mobile::Picture::pictureClass(DOWN_PICTURE));
     }
 };
 

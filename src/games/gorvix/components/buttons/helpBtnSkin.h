@@ -10,10 +10,12 @@ class helpBtnSkin : public mobile::ImageButtonSkin {
 public:
     static constexpr double NOMINAL_WIDTH = 62;
     static constexpr double NOMINAL_HEIGHT = 58;
+    static constexpr const char* UP_PICTURE = "Hint_up";
+    static constexpr const char* DOWN_PICTURE = "Hint_down";
 
     helpBtnSkin() {
-        setUpBorderSkin(mobile::Picture::pictureClass("Hint_up"));
-        setDownBorderSkin(mobile::Picture::pictureClass("Hint_down"));
+        setUpBorderSkin(mobile::Picture::pictureClass(UP_PICTURE));
+        setDownBorderSkin(mobile::Picture::pictureClass(DOWN_PICTURE));
     }
 };
 

@@ -68,9 +68,15 @@ void World::done() {
     if (m_inFrame)
         throw std::logic_error("The world cannot be torn down inside its own frame: defer done()");
     stop();
-    std::vector<ObjectPtr> copy = m_objects;
-    for (const ObjectPtr& object : copy)
-        destroyObject(*object);
+    // Newest first: each object then leaves from the ends of the lists it is on, so tearing
+    // down a maze costs time in proportion to its cells.
+    while (!m_objects.empty()) {
+        ObjectPtr last = m_objects.back();
+        if (last && !last->isDisposed())
+            destroyObject(*last);
+        if (!m_objects.empty() && m_objects.back() == last)
+            m_objects.pop_back();
+    }
     m_objects.clear();
     m_activeObjects.clear();
     m_activeHoles = false;
@@ -135,10 +141,7 @@ void World::tileToViewRect(Rect& rect) const {
 
 void World::start() {
     m_currentTime = readClock();
-    std::vector<ObjectPtr> copy = m_objects;
-    for (const ObjectPtr& object : copy)
-        if (!object->isDisposed())
-            object->start();
+    forEachObject([](GameObject& object) { object.start(); });
     m_started = true;
     m_frameListener = platform::ScopedListener(m_frameTicker, platform::Event::ENTER_FRAME,
                                                [this](platform::Event&) { onEnterFrame(); });
@@ -155,10 +158,7 @@ void World::setPause(bool paused) {
     if (paused == m_paused)
         return;
     m_paused = paused;
-    std::vector<ObjectPtr> copy = m_objects;
-    for (const ObjectPtr& object : copy)
-        if (!object->isDisposed())
-            object->togglePause(paused);
+    forEachObject([paused](GameObject& object) { object.togglePause(paused); });
     if (m_view)
         m_view->togglePause(paused);
     onTogglePause();
@@ -178,13 +178,12 @@ void World::onEnterFrame() {
     {
         WalkGuard guard(*this);
         ++m_stepPass;
+        FrameMark stepping(m_inStepPass);
         // By index: members that join during the pass are appended and stepped in this pass.
         for (size_t i = 0; i < m_activeObjects.size(); ++i) {
             ObjectPtr object = m_activeObjects[i];
-            if (!object || object->isDisposed() || object->m_lastStepPass == m_stepPass)
-                continue;
-            object->m_lastStepPass = m_stepPass;
-            object->step(m_currentTime);
+            if (object)
+                stepAhead(*object);
         }
         for (size_t i = 0; i < m_activeObjects.size(); ++i) {
             ObjectPtr object = m_activeObjects[i];
@@ -194,6 +193,16 @@ void World::onEnterFrame() {
     }
     if (m_view)
         m_view->enterFrame(m_currentTime);
+}
+
+bool World::stepAhead(GameObject& object) {
+    if (!m_inStepPass || object.isDisposed() || !object.m_inActiveList ||
+        object.m_lastStepPass == m_stepPass)
+        return false;
+    std::shared_ptr<GameObject> keep = object.shared_from_this();
+    object.m_lastStepPass = m_stepPass;
+    object.step(m_currentTime);
+    return true;
 }
 
 void World::updateObjectRect(GameObject& object, const Rect& oldRect, const Rect& newRect) {
@@ -259,12 +268,18 @@ void World::unregisterObject(GameObject& object) {
         return;
     object.m_registered = false;
     removeFromActive(object);
-    auto it = std::find_if(m_objects.begin(), m_objects.end(),
+    // From the back: teardown removes the newest first.
+    auto it = std::find_if(m_objects.rbegin(), m_objects.rend(),
                            [&](const ObjectPtr& o) { return o.get() == &object; });
     std::shared_ptr<GameObject> keep;
-    if (it != m_objects.end()) {
+    if (it != m_objects.rend()) {
         keep = *it;
-        m_objects.erase(it);
+        if (m_objectWalks > 0) {
+            it->reset();
+            m_objectHoles = true;
+        } else {
+            m_objects.erase(std::next(it).base());
+        }
     }
     if (m_grid) {
         GameObject* raw = &object;
@@ -301,16 +316,21 @@ void World::removeFromActive(GameObject& object) {
     if (!object.m_inActiveList)
         return;
     object.m_inActiveList = false;
-    auto it = std::find_if(m_activeObjects.begin(), m_activeObjects.end(),
+    auto it = std::find_if(m_activeObjects.rbegin(), m_activeObjects.rend(),
                            [&](const ObjectPtr& o) { return o.get() == &object; });
-    if (it == m_activeObjects.end())
+    if (it == m_activeObjects.rend())
         return;
     if (m_activeWalks > 0) {
         it->reset();
         m_activeHoles = true;
     } else {
-        m_activeObjects.erase(it);
+        m_activeObjects.erase(std::next(it).base());
     }
+}
+
+void World::compactObjects() const {
+    std::erase(m_objects, nullptr);
+    m_objectHoles = false;
 }
 
 void World::compactActive() {

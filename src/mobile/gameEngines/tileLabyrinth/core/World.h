@@ -48,18 +48,16 @@ public:
     double currentTime() const { return m_currentTime; }
     double tileSizeX() const { return m_tileSizeX; }
     double tileSizeY() const { return m_tileSizeY; }
-    /// Every registered object, in registration order.
+    /// Every registered object, in registration order. While a walk over the objects runs, the
+    /// slot of one unregistered meanwhile is null until the walk ends.
     const std::vector<ObjectPtr>& objects() const { return m_objects; }
     /// Live members of the active list, in the order they became active.
     std::vector<ObjectPtr> activeObjects() const;
 
-    /// fn(object, value) -> value over a copy of the registered objects, in registration order,
-    /// passing over objects destroyed during the walk.
+    /// fn(object, value) -> value over the objects registered when the walk starts, in
+    /// registration order, passing over objects destroyed during the walk.
     template <class F, class V> V accumulateForEachObject(F&& fn, V value) const {
-        std::vector<ObjectPtr> copy = m_objects;
-        for (const ObjectPtr& object : copy)
-            if (!object->isDisposed())
-                value = fn(*object, value);
+        forEachObject([&](GameObject& object) { value = fn(object, value); });
         return value;
     }
 
@@ -78,6 +76,12 @@ public:
     virtual void setPause(bool paused);
 
     // For the engine's own objects.
+    /// During the step pass: steps an active object that has not had its turn in this pass yet,
+    /// now instead of later (a mover waiting on the one ahead of it). False when it had its turn
+    /// already, is not active, or no pass is running.
+    bool stepAhead(GameObject& object);
+    /// Counts the step passes; a mover notes the pass it stopped in.
+    std::uint64_t stepPass() const { return m_stepPass; }
     void updateObjectRect(GameObject& object, const Rect& oldRect, const Rect& newRect);
     void onChangeFlags(GameObject& object);
     void registerObject(const ObjectPtr& object);
@@ -103,10 +107,31 @@ protected:
 
 private:
     struct WalkGuard;
+    struct ObjectWalk {
+        explicit ObjectWalk(const World& world) : m_world(world) { ++m_world.m_objectWalks; }
+        ~ObjectWalk() {
+            if (--m_world.m_objectWalks == 0 && m_world.m_objectHoles)
+                m_world.compactObjects();
+        }
+        ObjectWalk(const ObjectWalk&) = delete;
+        ObjectWalk& operator=(const ObjectWalk&) = delete;
+        const World& m_world;
+    };
+    /// Walks the registered objects by index without copying the list: objects registered
+    /// meanwhile wait for the next walk, and unregistered ones leave a hole swept afterwards.
+    template <class F> void forEachObject(F&& fn) const {
+        ObjectWalk walk(*this);
+        for (size_t i = 0, n = m_objects.size(); i < n; ++i) {
+            ObjectPtr object = m_objects[i];
+            if (object && !object->isDisposed())
+                fn(*object);
+        }
+    }
+    void compactObjects() const;
     void addToActive(const ObjectPtr& object);
     void removeFromActive(GameObject& object);
     void compactActive();
-    double readClock() const { return static_cast<double>(m_clock.nowMs()); }
+    double readClock() const { return m_clock.exactMs(); }
 
     platform::IClock& m_clock;
     platform::EventDispatcher& m_frameTicker;
@@ -114,7 +139,10 @@ private:
 
     std::shared_ptr<const WorldParams> m_params;
     std::unique_ptr<Grid> m_grid;
-    std::vector<ObjectPtr> m_objects;
+    // Mutable for the sweep after a walk of a const world.
+    mutable std::vector<ObjectPtr> m_objects;
+    mutable int m_objectWalks = 0;
+    mutable bool m_objectHoles = false;
     // Removed members become null while a walk runs and are swept when it ends.
     std::vector<ObjectPtr> m_activeObjects;
     int m_activeWalks = 0;
@@ -127,6 +155,7 @@ private:
     bool m_paused = false;
     bool m_started = false;
     bool m_inFrame = false;
+    bool m_inStepPass = false;
 };
 
 } // namespace mobile

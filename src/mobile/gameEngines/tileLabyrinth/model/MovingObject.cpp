@@ -102,8 +102,31 @@ void MovingObject::doStartMove(const Point& d) {
     m_startTime = world()->currentTime();
     changeToMovementState();
     onStartMove();
-    if (!isDisposed())
-        changeRect(x() + d.x, y() + d.y);
+    if (!isDisposed() && changeRect(x() + d.x, y() + d.y))
+        fallInBehind(d);
+}
+
+void MovingObject::fallInBehind(const Point& d) {
+    // Setting off into the cell a piece ahead has just left, the same way at the same speed,
+    // this piece takes that piece's timing one cell back, so that the two pass their cells in
+    // the same frames however unevenly the frames fall.
+    const double v = speed() * world()->tileSizeX();
+    if (!(v > 0))
+        return;
+    const double now = world()->currentTime();
+    for (const auto& leader : leadersAhead(d)) {
+        if (!leader->isInMotion() || std::abs(leader->speed() - speed()) > 1e-9)
+            continue;
+        // When the leader passed the start of the cell it glides over now.
+        Point cellStart =
+            Geometry::difference(leader->m_endPoint, Geometry::scale(d, world()->tileSizeX()));
+        double ahead = Geometry::dot(Geometry::difference(leader->m_startPoint, cellStart), d);
+        double passed = leader->m_startTime - ahead / v * 1000;
+        if (passed <= now && now - passed < 1000 / speed()) {
+            m_startTime = passed;
+            return;
+        }
+    }
 }
 
 bool MovingObject::changeRect(double nx, double ny) {
@@ -158,6 +181,7 @@ bool MovingObject::tryMotion(const Point& d) {
 
 void MovingObject::doStopMove() {
     m_startTime = std::numeric_limits<double>::quiet_NaN();
+    m_stopPass = world()->stepPass();
     Point here = cellToView(x(), y());
     arriveAtPosition(here.x, here.y);
     changeFromMovementState();
@@ -181,20 +205,67 @@ void MovingObject::step(double time) {
     double f = Geometry::simpleRatio(m_startPoint, p, m_endPoint);
     if (std::isnan(f) || f < 0) {
         doStopMove();
-    } else if (f > 1) {
-        if (shouldContinueMotion() && tryMotion(dir)) {
+    } else if (f > 1 + Geometry::GEOMETRIC_EPSILON) {
+        // Exact frame times often end a glide exactly at its cell: that tie must not be
+        // settled by rounding noise, or two pieces with the same timing would part.
+        // Asked once: a wanderer draws its chance to go on with every question.
+        const bool goOn = shouldContinueMotion();
+        if (goOn && chainOn(dir)) {
             if (isDisposed())
                 return;
             arriveAtPosition(p.x, p.y);
             m_startPoint = p;
             m_endPoint = cellToView(x(), y());
             m_startTime = time;
-        } else if (!isDisposed()) {
+        } else if (isDisposed()) {
+            return;
+        } else if (goOn && leaderCameToRest(dir)) {
+            // The piece ahead came to rest in this very frame. Having set off at least a frame
+            // after it, this one comes to rest a frame after it too: it waits at its cell's end
+            // and settles (or runs on, if the way has opened) in the next frame.
+            arriveAtPosition(m_endPoint.x, m_endPoint.y);
+        } else {
             doStopMove();
         }
     } else {
         arriveAtPosition(p.x, p.y);
     }
+}
+
+bool MovingObject::stoppedThisFrame() const {
+    return !isInMotion() && m_stopPass != 0 && m_stopPass == world()->stepPass();
+}
+
+std::vector<std::shared_ptr<MovingObject>> MovingObject::leadersAhead(const Point& d) const {
+    std::vector<std::shared_ptr<MovingObject>> leaders;
+    Tile* cell = world()->grid()->getEl(static_cast<std::int32_t>(std::round(x() + d.x)),
+                                        static_cast<std::int32_t>(std::round(y() + d.y)));
+    if (!cell)
+        return leaders;
+    for (auto& occupant : occupantsOf(*cell)) {
+        auto mover = std::dynamic_pointer_cast<MovingObject>(occupant);
+        if (mover && mover.get() != this && !mover->isDisposed() && mover->m_movementDir &&
+            *mover->m_movementDir == d && (mover->isInMotion() || mover->stoppedThisFrame()))
+            leaders.push_back(std::move(mover));
+    }
+    return leaders;
+}
+
+bool MovingObject::leaderCameToRest(const Point& d) const {
+    for (const auto& leader : leadersAhead(d))
+        if (leader->stoppedThisFrame())
+            return true;
+    return false;
+}
+
+bool MovingObject::chainOn(const Point& d) {
+    if (tryMotion(d))
+        return true;
+    bool waited = false;
+    for (const auto& leader : leadersAhead(d))
+        if (leader->isInMotion())
+            waited = world()->stepAhead(*leader) || waited;
+    return waited && !isDisposed() && tryMotion(d);
 }
 
 std::optional<Point> MovingObject::getClosestDirection(double dx, double dy) {

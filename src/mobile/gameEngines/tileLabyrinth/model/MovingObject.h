@@ -5,9 +5,12 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace mobile {
 
@@ -77,6 +80,20 @@ protected:
     Point m_endPoint;
     /// Where the sprite was last put; kept so that a piece without a sprite glides too.
     Point m_spritePos;
+
+private:
+    /// The chained move, waiting first for the movers ahead that go the same way to take their
+    /// turn of this frame: the step order must not decide whether a follower stops.
+    bool chainOn(const Point& direction);
+    /// The movers in the next cell that way which go that way too, still moving or come to rest
+    /// in this frame.
+    std::vector<std::shared_ptr<MovingObject>> leadersAhead(const Point& direction) const;
+    bool stoppedThisFrame() const;
+    void fallInBehind(const Point& direction);
+    bool leaderCameToRest(const Point& direction) const;
+
+    /// The world's step pass in which this piece last came to rest.
+    std::uint64_t m_stopPass = 0;
 };
 
 } // namespace mobile

@@ -38,10 +38,11 @@ void View::init(IViewContainer* container, const Rect& mazeRect, unsigned planes
 
 void View::done() {
     auto visuals = m_visuals.takeAll();
-    for (auto& visual : visuals)
-        if (visual) {
-            takeOffPlane(*visual);
-            visual->dispose();
+    // Newest first, so each node leaves from the end of its plane.
+    for (auto it = visuals.rbegin(); it != visuals.rend(); ++it)
+        if (*it) {
+            takeOffPlane(**it);
+            (*it)->dispose();
         }
     if (m_node) {
         if (m_background)

@@ -5,16 +5,17 @@
 namespace mobile {
 
 std::shared_ptr<IVisual> VisualList::remove(IVisual& visual) {
-    auto it = std::find_if(m_visuals.begin(), m_visuals.end(),
+    // From the back: a maze is torn down newest first, so each removal is at the end.
+    auto it = std::find_if(m_visuals.rbegin(), m_visuals.rend(),
                            [&](const auto& v) { return v.get() == &visual; });
-    if (it == m_visuals.end())
+    if (it == m_visuals.rend())
         return nullptr;
     std::shared_ptr<IVisual> keep = *it;
     if (m_passDepth > 0) {
         it->reset();
         m_holes = true;
     } else {
-        m_visuals.erase(it);
+        m_visuals.erase(std::next(it).base());
     }
     return keep;
 }

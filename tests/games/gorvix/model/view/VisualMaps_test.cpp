@@ -63,8 +63,9 @@ TEST(VisualMaps, StatesResolveToTheirAnimationWithMirrorsAccumulated) {
         {"lever", &EntLever::description(), "turnOFF", "lever/turnoff", false},
         {"door", &EntDoor::description(), "opening", "door/opening", false},
         {"blue exit", &EntBlueExit::description(), "idle", "exit/blue_idle", false},
-        {"dirt exit", &EntDirtExit::description(), "exit", "exit/exit", false},
-        {"lava exit", &EntLavaExit::description(), "win", "exit/win", false},
+        {"dirt exit", &EntDirtExit::description(), "exit", "exit/dirt_exit", false},
+        {"lava exit", &EntLavaExit::description(), "win", "exit/lava_win", false},
+        {"blue exit", &EntBlueExit::description(), "win", "exit/blue_win", false},
         {"static", &EntStatic::description(), "whatever", "static/idle", false},
         {"effects", &EntEffects::description(), "die", "effects/explode", false},
     };
@@ -101,8 +102,9 @@ TEST(VisualMaps, LoopingAndNominalSizesAreThoseOfTheAtlases) {
 
 TEST(VisualMaps, EveryAtlasFileIsShippedAndTheTurnsHaveMoreThanOneFrame) {
     SpriteSheetCache cache(GORVIX_SOURCE_ASSETS);
-    std::set<std::string> multiFrame = {"lever/turnon", "lever/turnoff",   "door/opening",
-                                        "exit/exit",    "effects/explode", "iron_ball/splash"};
+    std::set<std::string> multiFrame = {"lever/turnon",    "lever/turnoff",   "door/opening",
+                                        "exit/blue_exit",  "exit/dirt_exit",  "exit/lava_exit",
+                                        "effects/explode", "iron_ball/splash"};
     for (const auto& [c, entry] : GameObjectsMap::idToClass())
         for (const auto& [state, e] : entry.v->animations) {
             if (e.isMapping())
@@ -121,8 +123,8 @@ TEST(VisualMaps, EveryAtlasFileIsShippedAndTheTurnsHaveMoreThanOneFrame) {
 
 TEST(SpriteSheetCache, OneAtlasPerIdUntilCleared) {
     SpriteSheetCache cache(GORVIX_SOURCE_ASSETS);
-    auto a = cache.createSpriteSheetData(EntBlueExit::xmlWin, EntBlueExit::pngWin, "exit/win");
-    auto b = cache.createSpriteSheetData("elsewhere.xml", "elsewhere.png", "exit/win");
+    auto a = cache.createSpriteSheetData(EntBlueExit::xmlWin, EntBlueExit::pngWin, "exit/blue_win");
+    auto b = cache.createSpriteSheetData("elsewhere.xml", "elsewhere.png", "exit/blue_win");
     EXPECT_EQ(a, b);
     EXPECT_FALSE(a->disposableData());
     auto loose = cache.createSpriteSheetData(EntBlueExit::xmlWin, EntBlueExit::pngWin, "");
@@ -131,8 +133,9 @@ TEST(SpriteSheetCache, OneAtlasPerIdUntilCleared) {
     EXPECT_EQ(cache.size(), 1u);
     cache.clearCache();
     EXPECT_TRUE(a->disposed());
-    EXPECT_EQ(cache.getSpriteSheetData("exit/win"), nullptr);
-    EXPECT_NE(cache.createSpriteSheetData(EntBlueExit::xmlWin, EntBlueExit::pngWin, "exit/win"), a);
+    EXPECT_EQ(cache.getSpriteSheetData("exit/blue_win"), nullptr);
+    EXPECT_NE(
+        cache.createSpriteSheetData(EntBlueExit::xmlWin, EntBlueExit::pngWin, "exit/blue_win"), a);
 }
 
 TEST(GameObjectsMap, EveryCharacterOfTheGameAndNoOther) {

@@ -197,6 +197,26 @@ TEST_F(WorldTest, AnObjectJoiningDuringThePassIsSteppedInIt) {
     EXPECT_EQ(world.log, (std::vector<std::string>{"step p0", "step p1", "step p2"}));
 }
 
+TEST_F(WorldTest, AnObjectSteppedAheadOfItsTurnIsNotSteppedAgainInThatPass) {
+    auto a = world.add(0, 0);
+    auto b = world.add(1, 0);
+    auto idle = world.add(2, 0, 0);
+    std::vector<bool> answers;
+    a->onStep = [&](Probe&) {
+        answers.push_back(world.stepAhead(*b));
+        answers.push_back(world.stepAhead(*b));    // had its turn already
+        answers.push_back(world.stepAhead(*idle)); // not active
+    };
+    EXPECT_FALSE(world.stepAhead(*b)); // outside a step pass
+    world.start();
+    frame();
+    EXPECT_EQ(world.log, (std::vector<std::string>{"step p0", "step p1"}));
+    EXPECT_EQ(answers, (std::vector<bool>{true, false, false}));
+    frame();
+    EXPECT_EQ(a->stepped, 2);
+    EXPECT_EQ(b->stepped, 2);
+}
+
 TEST_F(WorldTest, LeavingAndRejoiningInOnePassIsSteppedOnce) {
     auto a = world.add(0, 0);
     auto b = world.add(1, 0);
@@ -360,6 +380,41 @@ TEST_F(WorldTest, AccumulateWalksTheRegisteredObjectsInOrder) {
     auto ids = world.accumulateForEachObject(
         [](GameObject& o, std::string s) { return s + o.id(); }, std::string());
     EXPECT_EQ(ids, "p0p1");
+}
+
+// The walks go over the list in place: an object destroyed during a walk (even an inner one)
+// is passed over, one made during it waits for the next walk, and the list has no gaps after.
+TEST_F(WorldTest, WalksPassOverObjectsDestroyedAndMadeDuringThem) {
+    auto a = world.add(0, 0);
+    auto b = world.add(1, 0);
+    auto c = world.add(2, 0);
+    std::shared_ptr<Probe> made;
+    auto ids = world.accumulateForEachObject(
+        [&](GameObject& o, std::string s) {
+            if (&o == a.get()) {
+                // An inner walk destroys c; the outer one must not reach it.
+                s += world.accumulateForEachObject(
+                    [&](GameObject& inner, std::string t) {
+                        if (&inner == b.get())
+                            world.destroyObject(*c);
+                        return t + inner.id();
+                    },
+                    std::string("["));
+                s += "]";
+                made = world.add(3, 0);
+            }
+            return s + o.id();
+        },
+        std::string());
+    EXPECT_EQ(ids, "[p0p1]p0p1");
+    EXPECT_EQ(c->disposed, 1);
+    ASSERT_EQ(world.objects().size(), 3u);
+    EXPECT_EQ(world.objects()[2], made);
+
+    world.setPause(true);
+    EXPECT_EQ(a->paused, 1);
+    EXPECT_EQ(made->paused, 1);
+    EXPECT_EQ(c->paused, 0);
 }
 
 TEST_F(WorldTest, DebugLayerIsAskedForOnlyInDebugPlays) {

@@ -11,10 +11,12 @@ class LevelButtonHqSkin : public mobile::ImageButtonSkin {
 public:
     static constexpr double NOMINAL_WIDTH = 399;
     static constexpr double NOMINAL_HEIGHT = 147;
+    static constexpr const char* UP_PICTURE = "LevelHq_up";
+    static constexpr const char* DOWN_PICTURE = "LevelHq_down";
 
     LevelButtonHqSkin() {
-        setUpBorderSkin(mobile::Picture::pictureClass("LevelHq_up"));
-        setDownBorderSkin(mobile::Picture::pictureClass("LevelHq_down"));
+        setUpBorderSkin(mobile::Picture::pictureClass(UP_PICTURE));
+        setDownBorderSkin(mobile::Picture::pictureClass(DOWN_PICTURE));
     }
 };
 

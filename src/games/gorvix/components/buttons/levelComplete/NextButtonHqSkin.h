@@ -11,10 +11,12 @@ class NextButtonHqSkin : public mobile::ImageButtonSkin {
 public:
     static constexpr double NOMINAL_WIDTH = 400;
     static constexpr double NOMINAL_HEIGHT = 147;
+    static constexpr const char* UP_PICTURE = "NextHq_up";
+    static constexpr const char* DOWN_PICTURE = "NextHq_down";
 
     NextButtonHqSkin() {
-        setUpBorderSkin(mobile::Picture::pictureClass("NextHq_up"));
-        setDownBorderSkin(mobile::Picture::pictureClass("NextHq_down"));
+        setUpBorderSkin(mobile::Picture::pictureClass(UP_PICTURE));
+        setDownBorderSkin(mobile::Picture::pictureClass(DOWN_PICTURE));
     }
 };
 

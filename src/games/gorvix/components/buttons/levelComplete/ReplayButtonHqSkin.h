@@ -11,10 +11,12 @@ class ReplayButtonHqSkin : public mobile::ImageButtonSkin {
 public:
     static constexpr double NOMINAL_WIDTH = 393;
     static constexpr double NOMINAL_HEIGHT = 147;
+    static constexpr const char* UP_PICTURE = "ReplayHq_up";
+    static constexpr const char* DOWN_PICTURE = "ReplayHq_down";
 
     ReplayButtonHqSkin() {
-        setUpBorderSkin(mobile::Picture::pictureClass("ReplayHq_up"));
-        setDownBorderSkin(mobile::Picture::pictureClass("ReplayHq_down"));
+        setUpBorderSkin(mobile::Picture::pictureClass(UP_PICTURE));
+        setDownBorderSkin(mobile::Picture::pictureClass(DOWN_PICTURE));
     }
 };
 

@@ -11,10 +11,12 @@ class TryAgainButtonHqSkin : public mobile::ImageButtonSkin {
 public:
     static constexpr double NOMINAL_WIDTH = 698;
     static constexpr double NOMINAL_HEIGHT = 200;
+    static constexpr const char* UP_PICTURE = "TryAgainHq_up";
+    static constexpr const char* DOWN_PICTURE = "TryAgainHq_down";
 
     TryAgainButtonHqSkin() {
-        setUpBorderSkin(mobile::Picture::pictureClass("TryAgainHq_up"));
-        setDownBorderSkin(mobile::Picture::pictureClass("TryAgainHq_down"));
+        setUpBorderSkin(mobile::Picture::pictureClass(UP_PICTURE));
+        setDownBorderSkin(mobile::Picture::pictureClass(DOWN_PICTURE));
     }
 };
 

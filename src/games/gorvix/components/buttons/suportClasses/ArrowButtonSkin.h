@@ -12,6 +12,8 @@ namespace gorvix {
 class ArrowButtonSkin : public mobile::ImageButtonSkin {
 public:
     static constexpr double NOMINAL_SIZE = 64;
+    static constexpr double NOMINAL_WIDTH = NOMINAL_SIZE;
+    static constexpr double NOMINAL_HEIGHT = NOMINAL_SIZE;
 
     /// Where a picture of that natural size lies in the box.
     static platform::Point picturePosition(double pictureWidth, double pictureHeight);

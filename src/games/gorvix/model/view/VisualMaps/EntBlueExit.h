@@ -4,14 +4,19 @@
 
 namespace gorvix {
 
-/// The blue exit: its own closed look, the shared opening and open looks.
+/// The blue exit: its closed, opening and open looks in the blue theme's ring.
 class EntBlueExit : public EntExit {
 public:
     static constexpr const char* xmlIdle = "atlases/exit/blue_idle.xml";
     static constexpr const char* pngIdle = "atlases/exit/blue_idle.png";
+    static constexpr const char* xmlExit = "atlases/exit/blue_exit.xml";
+    static constexpr const char* pngExit = "atlases/exit/blue_exit.png";
+    static constexpr const char* xmlWin = "atlases/exit/blue_win.xml";
+    static constexpr const char* pngWin = "atlases/exit/blue_win.png";
 
     static const mobile::VisualMap& description() {
-        static const mobile::VisualMap map = withIdle("exit/blue_idle", xmlIdle, pngIdle);
+        static const mobile::VisualMap map =
+            withLooks("blue", xmlIdle, pngIdle, xmlExit, pngExit, xmlWin, pngWin);
         return map;
     }
 };

@@ -6,22 +6,22 @@
 
 namespace gorvix {
 
-/// The exits' shared looks: the exit opening and the open exit, one atlas each for the three
-/// kinds of exit. A kind adds only its closed look.
+/// What the three kinds of exit share: the shape of their visual map. Each kind has all three of
+/// its looks (closed, opening, open) in the ring of its theme's walls, so an open exit still says
+/// which halls it belongs to.
 class EntExit {
-public:
-    static constexpr const char* xmlExit = "atlases/exit/exit.xml";
-    static constexpr const char* pngExit = "atlases/exit/exit.png";
-    static constexpr const char* xmlWin = "atlases/exit/win.xml";
-    static constexpr const char* pngWin = "atlases/exit/win.png";
-
 protected:
-    static mobile::VisualMap withIdle(const std::string& idleId, const char* xmlIdle,
-                                      const char* pngIdle) {
+    static mobile::VisualMap withLooks(const std::string& tag, const char* xmlIdle,
+                                       const char* pngIdle, const char* xmlExit,
+                                       const char* pngExit, const char* xmlWin,
+                                       const char* pngWin) {
         return {{
-            {"idle", mobile::VisualMapEntry::anim(idleId, xmlIdle, pngIdle, true, 128, 128)},
-            {"exit", mobile::VisualMapEntry::anim("exit/exit", xmlExit, pngExit, false, 128, 128)},
-            {"win", mobile::VisualMapEntry::anim("exit/win", xmlWin, pngWin, true, 128, 128)},
+            {"idle", mobile::VisualMapEntry::anim("exit/" + tag + "_idle", xmlIdle, pngIdle, true,
+                                                  128, 128)},
+            {"exit", mobile::VisualMapEntry::anim("exit/" + tag + "_exit", xmlExit, pngExit, false,
+                                                  128, 128)},
+            {"win",
+             mobile::VisualMapEntry::anim("exit/" + tag + "_win", xmlWin, pngWin, true, 128, 128)},
         }};
     }
 };

@@ -1,4 +1,4 @@
-#include "AppServices.h"
+#include "GorvixApp.h"
 #include "games/gorvix/data/GorvixData.h"
 #include "games/gorvix/views/GameScreenView.h"
 #include "mobile/gameEngines/sound/SoundPlayer.h"
@@ -33,7 +33,7 @@ TEST(GameScreenServices, ComeFromTheRunsServicesAndTheBeans) {
     });
     beans.build();
 
-    GameScreenServices services = GameScreenServices::from(app, beans);
+    GameScreenServices services = GorvixApp::gameScreenServices(app, beans);
     EXPECT_EQ(&services.gameData, &beans.get<IGameData>());
     EXPECT_EQ(&services.soundPlayer, &beans.get<mobile::ISoundPlayer>());
     EXPECT_EQ(&services.files, &app.files());
