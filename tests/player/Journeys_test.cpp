@@ -129,6 +129,19 @@ TEST_F(Journeys, EnterAndSpacePressTheButtonUnderThePointerOrTheDefaultOne) {
     hover(width - 5, height - 5);
     enter();
     EXPECT_EQ(screenName(), "ChapterSelectView") << "a screen without one stays";
+
+    // Over a popup, only the popup's buttons: the hint's close is its default.
+    chooseChapter(1);
+    chooseLevel(1);
+    click("theClose");
+    click("helpBtnSkin");
+    ASSERT_EQ(popups(), 1);
+    std::optional<Seen> pause = find("PauseButtonSkin");
+    ASSERT_TRUE(pause);
+    hover(pause->bounds.x + pause->bounds.width / 2, pause->bounds.y + pause->bounds.height / 2);
+    enter();
+    EXPECT_EQ(popups(), 0) << "the hint closed";
+    EXPECT_EQ(screenName(), "GameScreenView") << "and the pause button beneath stayed unpressed";
 }
 
 TEST_F(Journeys, TheRewardFormFitsAndScrollsAtEveryWindowSize) {

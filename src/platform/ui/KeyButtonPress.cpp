@@ -43,6 +43,16 @@ KeyButtonPress::KeyButtonPress(UIContext& context) : m_context(context) {
     // Last among the key handlers, so that screens and popups may take the key first.
     m_keyDown = ScopedListener(
         context.stage(), KeyboardEvent::KEY_DOWN, [this](Event& e) { onKeyDown(e); }, -100);
+    // Under a modal popup the key is handed to the popup alone and stopped when its copy comes
+    // back up to the stage: the copy is taken just before it stops.
+    m_popupKeyDown = ScopedListener(
+        context.stage(), KeyboardEvent::KEY_DOWN,
+        [this](Event& e) {
+            DisplayObject* modal = m_context.popUps().topModalPopUp();
+            if (modal && inside(dynamic_cast<DisplayObject*>(e.target()), modal))
+                onKeyDown(e);
+        },
+        PopUpManager::KEY_GUARD_PRIORITY + 1);
 }
 
 KeyButtonPress::~KeyButtonPress() = default;

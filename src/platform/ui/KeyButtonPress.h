@@ -28,6 +28,7 @@ private:
 
     UIContext& m_context;
     ScopedListener m_keyDown;
+    ScopedListener m_popupKeyDown;
 };
 
 } // namespace platform
