@@ -138,8 +138,13 @@ void Gorvix::onViewAdded(platform::View& view) {
         mobile::SoundAsset music = gorvix::SoundMap::getSound(named->music());
         if (!music.empty() && music != m_currentMusic) {
             m_soundPlayer->stopMusic(std::string("app"));
-            m_soundPlayer->playMusic("app", "back", music, -1);
             m_currentMusic = music;
+            // Decoding a piece of music takes longer than drawing the screen: it starts once the
+            // frame that first shows the screen is out, unless another screen came first.
+            m_scheduler.afterFrame(lifeToken(), [this, music] {
+                if (m_currentMusic == music)
+                    m_soundPlayer->playMusic("app", "back", music, -1);
+            });
         }
     } else {
         m_soundPlayer->stopMusic(std::string("app"));

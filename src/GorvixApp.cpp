@@ -18,6 +18,7 @@
 #include "games/gorvix/views/MainMenuView.h"
 #include "games/gorvix/views/SettingsView.h"
 #include "games/gorvix/views/TrailerView.h"
+#include "mobile/events/StageEvent.h"
 #include "mobile/gameEngines/sound/ISoundPlayer.h"
 #include "mobile/incentives/IncentivesView.h"
 #include "mobile/lib/PictureLibrary.h"
@@ -26,6 +27,7 @@
 #include "platform/core/Log.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextEvent.h"
+#include "platform/ui/KeyButtonPress.h"
 #include "platform/ui/StyleManager.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/ViewNavigator.h"
@@ -93,6 +95,11 @@ GorvixApp::GorvixApp(platform::Runtime& runtime, Options options) : m_runtime(ru
                              [this](platform::Event&) { m_application->applicationDeactivated(); });
     m_listeners.emplace_back(runtime, platform::Event::ACTIVATE,
                              [this](platform::Event&) { m_application->applicationActivated(); });
+    // A resized window is the desktop's turn of the device: told again each time.
+    m_listeners.emplace_back(runtime, platform::Event::RESIZE, [this](platform::Event&) {
+        m_services->shared().dispatchEvent(
+            mobile::StageEvent(mobile::StageEvent::ORIENTATION_CHANGE, &m_runtime.stage()));
+    });
 }
 
 void GorvixApp::registerScreens() {
@@ -145,6 +152,7 @@ void GorvixApp::setUpLooks() {
         "ActionBar", "skinClass",
         platform::ClassFactory{"ActionBarSkin",
                                [] { return std::make_unique<gorvix::ActionBarSkin>(); }});
+    m_keyButtons = std::make_unique<platform::KeyButtonPress>(*m_ui);
     // Typed text goes to the focused text field.
     m_listeners.emplace_back(
         m_runtime.stage(), platform::TextEvent::TEXT_INPUT, [this](platform::Event& e) {
@@ -156,6 +164,7 @@ void GorvixApp::setUpLooks() {
 
 GorvixApp::~GorvixApp() {
     m_listeners.clear();
+    m_keyButtons.reset();
     m_runtime.setBeforeRender(nullptr);
     if (m_application)
         m_runtime.stage().removeChild(m_application);

@@ -6,6 +6,7 @@
 #include "games/gorvix/views/GameScreenView.h"
 #include "mobile/lib/PictureLibrary.h"
 #include "platform/inject/Injector.h"
+#include "platform/ui/KeyButtonPress.h"
 #include "platform/ui/UIContext.h"
 
 #include <memory>
@@ -52,6 +53,7 @@ private:
     std::unique_ptr<platform::Injector> m_injector;
     std::unique_ptr<platform::UIContext> m_ui;
     std::unique_ptr<mobile::PictureLibrary> m_pictures;
+    std::unique_ptr<platform::KeyButtonPress> m_keyButtons;
     std::shared_ptr<gorvix::BitmapFonts> m_fonts;
     Gorvix* m_application = nullptr;
     std::vector<platform::ScopedListener> m_listeners;

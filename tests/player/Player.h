@@ -4,6 +4,9 @@
 // and driven only through what a player does (pointer presses at screen positions, keys, the
 // wheel), fed to the runtime as window-system events.
 #include "GorvixApp.h"
+#include "games/gorvix/components/controllers/Gamepad.h"
+#include "games/gorvix/components/controllers/GamepadConsts.h"
+#include "games/gorvix/components/levels/LevelDisplay.h"
 #include "mobile/util/Device.h"
 #include "support/doubles/FakeAudioBackend.h"
 #include "platform/display/Snapshot.h"
@@ -20,6 +23,8 @@
 
 #include <algorithm>
 #include <cxxabi.h>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <sstream>
@@ -65,6 +70,12 @@ protected:
         mobile::Device::reset();
     }
     void TearDown() override { stop(); }
+
+    /// Starts the app and waits for the main menu's buttons to come to rest.
+    void startAtMenu() {
+        start();
+        settle(150);
+    }
 
     platform::ViewNavigator& nav() { return *app->navigator(); }
     platform::View* screen() { return nav().activeView(); }
@@ -157,11 +168,25 @@ protected:
         walk(stage(), true, out);
         return out;
     }
+    /// The button a player means by `key` (its name, style, skin or label): the one a pointer
+    /// reaches first, else any drawn one.
     std::optional<Seen> find(const std::string& key) {
+        std::optional<Seen> any;
         for (const Seen& s : buttons())
-            if (s.matches(key))
-                return s;
-        return std::nullopt;
+            if (s.matches(key)) {
+                if (reachable(s))
+                    return s;
+                if (!any)
+                    any = s;
+            }
+        return any;
+    }
+    bool reachable(const Seen& s) {
+        platform::Point c{s.bounds.x + s.bounds.width / 2, s.bounds.y + s.bounds.height / 2};
+        for (auto* o = stage().hitTestTarget(c); o; o = o->parent())
+            if (o == s.button)
+                return true;
+        return false;
     }
     std::string listButtons() {
         std::ostringstream os;
@@ -189,12 +214,8 @@ protected:
         EXPECT_GE(b.y, -0.5) << s.describe();
         EXPECT_LE(b.x + b.width, width + 0.5) << s.describe();
         EXPECT_LE(b.y + b.height, height + 0.5) << s.describe();
-        platform::Point c{b.x + b.width / 2, b.y + b.height / 2};
-        platform::DisplayObject* top = stage().hitTestTarget(c);
-        bool reached = false;
-        for (auto* o = top; o; o = o->parent())
-            reached = reached || o == s.button;
-        EXPECT_TRUE(reached) << s.describe() << " is covered at its centre on " << screenName();
+        EXPECT_TRUE(reachable(s)) << s.describe() << " is covered at its centre on "
+                                  << screenName();
     }
     /// Shown objects that a test picks by what they are (chapter signs, level tiles, pads), in
     /// reading order: top to bottom, then left to right.
@@ -221,6 +242,98 @@ protected:
         platform::Point c = centreOf(*o);
         clickAt(c.x, c.y);
     }
+    // --- a few routes a player takes ---
+    /// Taps a chapter's sign, first wheeling the chapter map until the sign is on the window.
+    void chooseChapter(int n) {
+        const std::string sign = "c_" + std::to_string(n);
+        auto onWindow = [&] {
+            auto* o = named(sign);
+            platform::Point c = o ? centreOf(*o) : platform::Point{-1, -1};
+            return c.x > 0 && c.y > 0 && c.x < width && c.y < height;
+        };
+        for (int i = 0; i < 60 && named(sign) && !onWindow(); ++i)
+            wheel(width / 2.0, height / 2.0, centreOf(*named(sign)).y > height ? -1 : 1);
+        tap(named(sign));
+    }
+    /// Taps a level tile of the level select's page, counted from 1 in reading order.
+    void chooseLevel(int n) {
+        auto tiles = shown([](const platform::DisplayObject& o) {
+            return dynamic_cast<const gorvix::LevelDisplay*>(&o) != nullptr;
+        });
+        ASSERT_GE(int(tiles.size()), n) << "level tiles on " << screenName();
+        // A later page is brought in by a swipe to the left.
+        for (int i = 0; i < 3 && centreOf(*tiles[n - 1]).x > width; ++i) {
+            press(width * 0.8, height / 2.0);
+            for (int x = 8; x >= 2; --x) {
+                SDL_Event e{};
+                e.type = SDL_MOUSEMOTION;
+                e.motion.x = static_cast<Sint32>(width * x / 10.0);
+                e.motion.y = static_cast<Sint32>(height / 2.0);
+                push(e);
+                runtime->runTurn();
+                runtime->stepFrames(1);
+            }
+            release(width * 0.2, height / 2.0);
+            settle(60);
+        }
+        tap(tiles[n - 1]);
+        settle(60);
+    }
+    /// One step by the on-screen pad: a press where the shown pad reads the direction.
+    void padStep(char move, int holdFrames = 1) {
+        const char* want = move == 'R'   ? gorvix::GamepadConsts::MOVE_RIGHT
+                           : move == 'L' ? gorvix::GamepadConsts::MOVE_LEFT
+                           : move == 'U' ? gorvix::GamepadConsts::MOVE_UP
+                                         : gorvix::GamepadConsts::MOVE_DOWN;
+        auto pads = shown([](const platform::DisplayObject& o) {
+            return dynamic_cast<const gorvix::Gamepad*>(&o) != nullptr;
+        });
+        for (auto* o : pads) {
+            auto* pad = static_cast<gorvix::Gamepad*>(o);
+            for (int row = 1; row < 20; ++row)
+                for (int col = 1; col < 20; ++col) {
+                    // Rows from the middle outwards, where the pad's arrows are.
+                    double fy = 0.5 + (row % 2 ? 1 : -1) * (row / 2) * 0.05, fx = col * 0.05;
+                    double lx = fx * pad->padWidth(), ly = fy * pad->padHeight();
+                    if (gorvix::Gamepad::directionFor(pad->type(), lx, ly, pad->padWidth(),
+                                                      pad->padHeight()) != want)
+                        continue;
+                    platform::Point at = pad->localToGlobal({lx, ly});
+                    if (at.x < 1 || at.y < 1 || at.x > width - 1 || at.y > height - 1)
+                        continue;
+                    bool onPad = false;
+                    for (auto* t = stage().hitTestTarget(at); t; t = t->parent())
+                        onPad = onPad || t == pad;
+                    if (!onPad)
+                        continue;
+                    press(at.x, at.y);
+                    runtime->stepFrames(holdFrames);
+                    release(at.x, at.y);
+                    settle(STEP_FRAMES);
+                    return;
+                }
+        }
+        ADD_FAILURE() << "no pad on the window reads " << want;
+    }
+    /// Plays a level's reference solution on the pads.
+    void playByPads(const std::string& level) {
+        std::ifstream in(std::filesystem::path(GORVIX_SOURCE_ASSETS) / "../tools/levels/solutions" /
+                         (level + ".moves"));
+        ASSERT_TRUE(in) << level;
+        std::string token;
+        while (in >> token && screenName() == "GameScreenView") {
+            int count = token.size() > 1 ? std::stoi(token.substr(1)) : 1;
+            for (int i = 0; i < count; ++i)
+                if (token[0] == 'W')
+                    settle(1);
+                else
+                    padStep(token[0]);
+        }
+        for (int i = 0; i < 60 && screenName() == "GameScreenView"; ++i)
+            settle(10);
+    }
+    static constexpr int STEP_FRAMES = 20;
+
     void snapshot(const std::string& file) {
         app->ui().validate();
         platform::Snapshot::stageToPNG(stage(), file);

@@ -5,12 +5,15 @@
 #include "mobile/QVAppNetwork/events/QVIncentivesStatusEvent.h"
 #include "mobile/incentives/Assets.h"
 #include "mobile/incentives/VeldrinInfoText.h"
+#include "mobile/incentives/skins/IncentivesViewScrollingSkin.h"
+#include "mobile/incentives/skins/IncentivesViewSkin.h"
 #include "mobile/incentives/skins/base/ImageButtonSkin.h"
 #include "platform/core/Scheduler.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Layouts.h"
+#include "platform/ui/SkinnableContainer.h"
 #include "platform/ui/UIContext.h"
 #include "platform/ui/ViewNavigator.h"
 
@@ -60,6 +63,7 @@ void IncentivesView::reset() {
 IncentivesView::IncentivesView() {
     setTitle("Veldrin");
     setActionBarVisible(false);
+    setSkinClass({"IncentivesViewSkin", [] { return std::make_unique<IncentivesViewSkin>(); }});
     for (const char* s : STATES)
         addState(s);
     setCurrentState(LOADING);
@@ -78,47 +82,24 @@ void IncentivesView::setErrorMessage(const std::string& message) {
 
 void IncentivesView::createChildren() {
     View::createChildren();
-    auto* back = addChildAt(std::make_unique<platform::Image>(), 0);
-    back->setSource(std::string("BackgroundImage"));
-    back->setScaleMode(platform::Image::ScaleMode::Zoom);
-    back->setPercentWidth(100);
-    back->setPercentHeight(100);
-
-    auto column = std::make_unique<platform::VerticalLayout>();
-    column->horizontalAlign = platform::Align::Center;
-    column->gap = 20;
-    m_column = addElement(std::make_unique<platform::Group>(std::move(column)));
+    auto column = std::make_unique<platform::SkinnableContainer>();
+    column->setName("column");
+    column->setSkinClass({"IncentivesViewScrollingSkin",
+                          [] { return std::make_unique<IncentivesViewScrollingSkin>(); }});
+    column->horizontalCenter = 0;
+    column->top = COLUMN_TOP;
+    m_column = addElement(std::move(column));
 
     // Content common to every state: the Veldrin sign under the panel.
     auto* sign = m_column->addElement(std::make_unique<platform::Image>());
     sign->setSource(std::string("QVSignImage"));
 
-    auto* close = addChild(std::make_unique<platform::Button>());
-    close->setSkinClass({"IncentivesCloseButtonSkin",
-                         [] { return std::make_unique<incentives::IncentivesCloseButtonSkin>(); }});
-    close->setSize(incentives::IncentivesCloseButtonSkin::WIDTH,
-                   incentives::IncentivesCloseButtonSkin::HEIGHT);
-    close->setName("closeButton");
-    close->addEventListener(platform::MouseEvent::CLICK,
-                            [this](platform::Event&) { handleClose(); });
-
     enter(currentState().empty() ? std::string(LOADING) : currentState());
 }
 
-void IncentivesView::updateDisplayList(double width, double height) {
-    View::updateDisplayList(width, height);
-    // Laid out for a portrait reference of 480 x 800, whatever the game's own reference.
-    m_scale = std::min(width / 480.0, height / 800.0);
-    if (m_scale <= 0)
-        m_scale = 1;
-    if (m_column) {
-        m_column->setScaleX(m_scale);
-        m_column->setScaleY(m_scale);
-        double w = m_column->getExplicitOrMeasuredWidth() * m_scale;
-        m_column->setLayoutBoundsPosition(std::max(0.0, (width - w) / 2), 70 * m_scale);
-    }
-    if (auto* close = getChildByName("closeButton"))
-        close->setPosition(width - close->width() - 10, 10);
+double IncentivesView::skinScale() const {
+    auto* look = dynamic_cast<const IncentivesViewSkin*>(skin());
+    return look ? look->scale() : 1;
 }
 
 std::unique_ptr<platform::UIComponent> IncentivesView::buildPanel(const std::string& state) {
@@ -143,8 +124,20 @@ std::unique_ptr<platform::UIComponent> IncentivesView::buildPanel(const std::str
         picture("IdleTobbitImage");
         m_delayLabel = message(delayInfo);
     } else if (state == REWARD_UNAVAILABLE) {
-        picture("TalkBubbleImage");
-        m_messageLabels.push_back(message(m_errorMessage));
+        // The guide says why there is nothing to claim, in her speech bubble.
+        auto bubble = std::make_unique<platform::Group>();
+        bubble->setName("talkBubble");
+        bubble->setSize(BUBBLE_WIDTH, BUBBLE_HEIGHT);
+        if (auto cls = Assets::getImage("TalkBubbleImage"))
+            bubble->addChild(cls.create());
+        auto* said = bubble->addElement(std::make_unique<platform::Label>(m_errorMessage));
+        said->setStyle("textAlign", std::string("center"));
+        said->setStyle("fontSize", 22.0);
+        said->horizontalCenter = 0;
+        said->verticalCenter = -BUBBLE_TAIL / 2;
+        m_messageLabels.push_back(said);
+        panel->addElement(std::move(bubble));
+        picture("QVGirlImage");
     } else if (state == REWARD_AVAILABLE) {
         picture("GoldPotImage");
         m_userNameField = panel->addElement(std::make_unique<platform::TextInput>());
@@ -153,6 +146,7 @@ std::unique_ptr<platform::UIComponent> IncentivesView::buildPanel(const std::str
         m_passwordField->setDisplayAsPassword(true);
         m_passwordField->setSize(360, 48);
         m_getItemButton = panel->addElement(std::make_unique<platform::Button>());
+        m_getItemButton->setName("getItemButton");
         m_getItemButton->setSkinClass(
             {"IncenvitesGetItemButtonSkin",
              [] { return std::make_unique<incentives::IncenvitesGetItemButtonSkin>(); }});
@@ -162,10 +156,12 @@ std::unique_ptr<platform::UIComponent> IncentivesView::buildPanel(const std::str
                                           [this](platform::Event&) { claim(); });
         m_messageLabels.push_back(message(m_errorMessage));
         std::string url = s_signUpUrl;
-        panel->addElement(std::make_unique<VeldrinPreview>(rewardInfo, [url] {
+        auto* preview = panel->addElement(std::make_unique<VeldrinPreview>(rewardInfo, [url] {
             if (s_openUrl && !url.empty())
                 s_openUrl(url);
         }));
+        // Drawn larger than the portrait reference is wide: shrunk to the column.
+        preview->setScale(PREVIEW_WIDTH / VeldrinPreview::WIDTH);
     } else if (state == REWARD_RECEIVED) {
         picture("OpenedPresentImage");
         picture("GoldCoinsImage");
@@ -197,8 +193,8 @@ void IncentivesView::enter(const std::string& state) {
         panel->setVisible(true);
         panel->setIncludeInLayout(true);
         // The panel of the state shown is the column's first element.
-        if (m_column->getChildIndex(panel) != 0)
-            m_column->setChildIndex(panel, 0);
+        if (m_column->contentGroup()->getChildIndex(panel) != 0)
+            m_column->contentGroup()->setChildIndex(panel, 0);
     }
 }
 

@@ -50,7 +50,8 @@ public:
     platform::TextInput* userNameField() const { return m_userNameField; }
     platform::TextInput* passwordField() const { return m_passwordField; }
     platform::Button* getItemButton() const { return m_getItemButton; }
-    double skinScale() const { return m_scale; }
+    /// The skin's scale against the 480 x 800 reference; 1 without the skin.
+    double skinScale() const;
 
     /// What the view does when activated; also called by the navigator's "viewActivate".
     /// The claim button.
@@ -61,7 +62,6 @@ public:
 protected:
     void viewActivated() override;
     void createChildren() override;
-    void updateDisplayList(double width, double height) override;
 
 private:
     void enter(const std::string& state);
@@ -72,13 +72,17 @@ private:
 
     std::string m_errorMessage = "Get your Reward!";
     std::map<std::string, platform::UIComponent*> m_panels;
-    platform::Group* m_column = nullptr;
+    static constexpr double COLUMN_TOP = 16;
+    /// The widest the content may be on the 480-wide reference, and the Veldrin preview's width.
+    static constexpr double PREVIEW_WIDTH = 440;
+    /// The speech bubble's size in layout units, and the height of its tail under the box.
+    static constexpr double BUBBLE_WIDTH = 300, BUBBLE_HEIGHT = 180, BUBBLE_TAIL = 36;
+    platform::SkinnableContainer* m_column = nullptr;
     std::vector<platform::Label*> m_messageLabels;
     platform::Label* m_delayLabel = nullptr;
     platform::TextInput* m_userNameField = nullptr;
     platform::TextInput* m_passwordField = nullptr;
     platform::Button* m_getItemButton = nullptr;
-    double m_scale = 1;
     std::vector<platform::ScopedListener> m_clientListeners;
 
     static std::string s_signUpUrl;

@@ -223,6 +223,7 @@ void Runtime::frame() {
         });
     }
     ++m_framesDrawn;
+    guarded("after frame", [this] { m_scheduler->frameDrawn(); });
     // Pictures are released with the screens that showed them: once a second the cache lets go
     // of those that nothing holds any more.
     if (m_framesDrawn % PURGE_FRAMES == 0)
@@ -279,11 +280,13 @@ void Runtime::handleEvent(const SDL_Event& e) {
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
             break;
         m_mouseDown = true;
+        m_pointer = {double(e.button.x), double(e.button.y)};
         m_stage->touchBegin(0, e.button.x, e.button.y, true);
         break;
     case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID)
             break;
+        m_pointer = {double(e.motion.x), double(e.motion.y)};
         if (m_mouseDown)
             m_stage->touchMove(0, e.motion.x, e.motion.y, true);
         else
@@ -295,6 +298,12 @@ void Runtime::handleEvent(const SDL_Event& e) {
             break;
         m_mouseDown = false;
         m_stage->touchEnd(0, e.button.x, e.button.y, true);
+        break;
+    case SDL_MOUSEWHEEL:
+        if (e.wheel.which == SDL_TOUCH_MOUSEID)
+            break;
+        m_stage->mouseWheel(m_pointer.x, m_pointer.y,
+                            e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
         break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:

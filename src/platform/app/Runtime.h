@@ -156,6 +156,8 @@ private:
     std::function<void()> m_backAction;
     bool m_backPressPrevented = false;
     bool m_mouseDown = false;
+    /// Where the mouse was last seen: the wheel event carries no position of its own.
+    Point m_pointer;
     struct Finger {
         int touchPointID;
         bool primary;

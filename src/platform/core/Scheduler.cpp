@@ -110,6 +110,19 @@ void Scheduler::runDue() {
     }
 }
 
+void Scheduler::afterFrame(Owner owner, Task task) {
+    m_afterFrame.push_back(owned(std::move(owner), std::move(task)));
+}
+
+void Scheduler::frameDrawn() {
+    if (m_afterFrame.empty())
+        return;
+    std::deque<Task> tasks;
+    tasks.swap(m_afterFrame);
+    for (auto& task : tasks)
+        task();
+}
+
 void Scheduler::frame() {
     ++m_frameCount;
     // Most frames have no call-later work, and an empty local queue would still cost an
@@ -141,6 +154,7 @@ void stepFrame(Scheduler& scheduler, ManualClock& clock) {
     clock.advance(Scheduler::FRAME_MS);
     scheduler.runDue();
     scheduler.frame();
+    scheduler.frameDrawn();
 }
 
 void stepFrames(Scheduler& scheduler, ManualClock& clock, int frames) {

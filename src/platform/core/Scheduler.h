@@ -42,6 +42,9 @@ public:
     void post(Task task);
     /// Runs at the start of the next display frame.
     void callLater(Task task);
+    /// Runs once the next display frame has been drawn and shown: for work the screen does not
+    /// need to be seen (decoding its music), so that it does not hold back the picture.
+    void afterFrame(Owner owner, Task task);
     /// Runs once, `delayMs` from now; cancel() before that stops it.
     TaskId setTimeout(double delayMs, Task task);
     bool cancel(TaskId id);
@@ -54,6 +57,8 @@ public:
     void runDue();
     /// Display frame: call-later work, then "enterFrame" on the ticker.
     void frame();
+    /// The frame has been drawn: runs the after-frame work queued before it.
+    void frameDrawn();
     /// Display objects and the world listen here for "enterFrame".
     EventDispatcher& ticker() { return m_ticker; }
     std::uint64_t frameCount() const { return m_frameCount; }
@@ -83,6 +88,7 @@ private:
     EventDispatcher m_ticker;
     std::deque<Task> m_posted;
     std::deque<Task> m_callLater;
+    std::deque<Task> m_afterFrame;
     std::map<TaskId, Timeout> m_timeouts;
     TaskId m_nextTaskId = 1;
     std::vector<std::shared_ptr<TimerSlot>> m_timers;

@@ -19,11 +19,15 @@ public:
     bool buttonDown;
     /// For roll-over/out: the object the pointer came from or went to (may be null).
     DisplayObject* relatedObject = nullptr;
+    /// For the wheel: the notches turned, positive away from the user (content moves down).
+    double delta = 0;
 
     static constexpr const char* MOUSE_DOWN = "mouseDown";
     static constexpr const char* MOUSE_UP = "mouseUp";
     static constexpr const char* MOUSE_MOVE = "mouseMove";
     static constexpr const char* CLICK = "click";
+    /// Bubbling, to the object under the pointer.
+    static constexpr const char* MOUSE_WHEEL = "mouseWheel";
     /// Not bubbling: sent to each object the pointer enters or leaves.
     static constexpr const char* ROLL_OVER = "rollOver";
     static constexpr const char* ROLL_OUT = "rollOut";

@@ -560,8 +560,9 @@ void Renderer::execute(const Op& op, const Rect* within) {
                 break;
             }
         }
-        // Likewise an opaque picture, unrotated, is a plain copy.
-        bool plain = op.angle == 0 && mod.a == 255 && op.texture->isOpaque();
+        // Likewise an opaque picture, unrotated, is a plain copy; worth finding out for the
+        // window, which draws the same pictures frame after frame, not for one-off drawings.
+        bool plain = m_window && op.angle == 0 && mod.a == 255 && op.texture->isOpaque();
         SDL_SetTextureBlendMode(t, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(t, mod.r, mod.g, mod.b);
         SDL_SetTextureAlphaMod(t, mod.a);

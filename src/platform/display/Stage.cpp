@@ -194,6 +194,15 @@ void Stage::mouseHover(double x, double y) {
         sendMouse(MouseEvent::MOUSE_MOVE, target, at, false);
 }
 
+void Stage::mouseWheel(double x, double y, double delta) {
+    Point at{x, y};
+    DisplayObject* target = targetAt(x, y);
+    Point local = target->globalToLocal(at);
+    MouseEvent e(MouseEvent::MOUSE_WHEEL, at.x, at.y, local.x, local.y, false);
+    e.delta = delta;
+    target->dispatchEvent(e);
+}
+
 void Stage::cancelTouches() {
     std::vector<std::pair<int, Point>> open;
     for (auto& [id, p] : m_pointers)

@@ -50,6 +50,10 @@ public:
     void touchEnd(int touchPointID, double x, double y, bool primary = true);
     /// The mouse moving with no button held.
     void mouseHover(double x, double y);
+    /// What the mouse pointer rests over now; null when it is over nothing or gone.
+    DisplayObject* hoverTarget() const { return m_mouseHover.get(); }
+    /// The wheel turned `delta` notches with the pointer at (x, y).
+    void mouseWheel(double x, double y, double delta);
     /// Returns false when a listener prevented the key's default action.
     bool keyDown(std::uint32_t keyCode, std::uint32_t charCode = 0, bool repeat = false);
     bool keyUp(std::uint32_t keyCode, std::uint32_t charCode = 0);

@@ -23,6 +23,9 @@ public:
 
     /// Pressed with the pointer over it.
     bool isDown() const { return m_pressed && m_hovered; }
+    /// The button Enter and Space press on its screen when the pointer is over no button.
+    bool isDefault() const { return m_default; }
+    void setDefault(bool d) { m_default = d; }
     void setEnabled(bool e) override;
 
     std::string getCurrentSkinState() const override;
@@ -44,6 +47,7 @@ private:
     Label* m_labelDisplay = nullptr;
     bool m_pressed = false;
     bool m_hovered = false;
+    bool m_default = false;
     ScopedListener m_stageUp;
 };
 

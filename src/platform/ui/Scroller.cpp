@@ -1,6 +1,7 @@
 #include "platform/ui/Scroller.h"
 
 #include "platform/core/Scheduler.h"
+#include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/ui/UIContext.h"
@@ -33,6 +34,7 @@ double Scroller::ThrowAnimation::duration() const {
 Scroller::Scroller() {
     setViewport(std::make_unique<Group>());
     addEventListener(TouchEvent::TOUCH_BEGIN, [this](Event& e) { onTouchBegin(e); });
+    addEventListener(MouseEvent::MOUSE_WHEEL, [this](Event& e) { onWheel(e); });
     addEventListener(Event::REMOVED_FROM_STAGE, [this](Event&) {
         m_stageMove.reset();
         m_stageEnd.reset();
@@ -115,6 +117,30 @@ void Scroller::updateDisplayList(double width, double height) {
 double Scroller::now() const {
     UIContext* ctx = context();
     return ctx ? double(ctx->scheduler().now()) : 0;
+}
+
+void Scroller::onWheel(Event& e) {
+    if (m_dragging)
+        return;
+    auto& wheel = static_cast<MouseEvent&>(e);
+    // Up the wheel shows what lies above: the position falls.
+    double step = -wheel.delta * WHEEL_STEP;
+    bool vertical = maxVerticalScrollPosition() > 0;
+    double max = vertical ? maxVerticalScrollPosition() : maxHorizontalScrollPosition();
+    if (max <= 0 || step == 0)
+        return; // an outer scroller may take it
+    double from = vertical ? verticalScrollPosition() : horizontalScrollPosition();
+    double to = std::clamp(from + step, 0.0, max);
+    e.stopPropagation();
+    if (to == from)
+        return;
+    stopThrow();
+    if (vertical)
+        setVerticalScrollPosition(to);
+    else
+        setHorizontalScrollPosition(to);
+    placeViewport();
+    dispatchEvent(Event(TOUCH_INTERACTION_END));
 }
 
 void Scroller::onTouchBegin(Event& e) {

@@ -63,6 +63,8 @@ public:
     static constexpr double DRAG_SLOP = 5;
     static constexpr double THROW_MS = 500;
     static constexpr double SETTLE_MS = 300;
+    /// How far one notch of the mouse wheel scrolls.
+    static constexpr double WHEEL_STEP = 60;
 
 protected:
     void measure() override;
@@ -74,6 +76,7 @@ private:
     void adoptViewport(std::unique_ptr<Group> viewport);
     void placeViewport();
     void onTouchBegin(Event& e);
+    void onWheel(Event& e);
     void onTouchMove(Event& e);
     void onTouchEnd(Event& e);
     void startThrow();

@@ -133,6 +133,26 @@ TEST(Scheduler, CallLaterRunsAtTheNextFrameBeforeEnterFrame) {
     EXPECT_EQ(order, "LFlF");
 }
 
+TEST(Scheduler, AfterFrameWorkWaitsForTheFrameToBeDrawnAndGoesWithItsOwner) {
+    Loop loop;
+    std::string order;
+    EventDispatcher owner;
+    auto gone = std::make_unique<EventDispatcher>();
+    loop.scheduler.ticker().addEventListener(Event::ENTER_FRAME, [&](Event&) { order += "F"; });
+    loop.scheduler.afterFrame(owner.lifeToken(), [&] {
+        order += "A";
+        loop.scheduler.afterFrame(owner.lifeToken(), [&] { order += "a"; });
+    });
+    loop.scheduler.afterFrame(gone->lifeToken(), [&] { order += "X"; });
+    gone.reset();
+    loop.scheduler.frame();
+    EXPECT_EQ(order, "F"); // not before the frame is drawn
+    loop.scheduler.frameDrawn();
+    EXPECT_EQ(order, "FA");
+    stepFrame(loop.scheduler, loop.clock); // work queued meanwhile waits for the next frame
+    EXPECT_EQ(order, "FAFa");
+}
+
 TEST(Scheduler, SixtyFramesAreExactlyOneSecond) {
     Loop loop;
     stepFrames(loop.scheduler, loop.clock, 60);

@@ -43,6 +43,7 @@ void Level4Hint::createChildren() {
     auto close = ScreenButtonStyles::makeButton(ScreenButtonStyles::CLOSE);
     close->setName("theClose");
     m_theClose = addElement(std::move(close));
+    m_theClose->setDefault(true);
     m_theClose->addEventListener(platform::MouseEvent::CLICK,
                                  [this](platform::Event&) { onCloseClick(); });
 }

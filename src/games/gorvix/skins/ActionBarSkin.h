@@ -1,14 +1,7 @@
 #pragma once
 
 #include "platform/inject/IInjectable.h"
-#include "platform/ui/Group.h"
-#include "platform/ui/Skin.h"
-
-#include <array>
-
-namespace platform {
-class Image;
-}
+#include "platform/ui/BarSkin.h"
 
 namespace mobile {
 class IScaler;
@@ -17,28 +10,15 @@ class IScaler;
 namespace gorvix {
 
 /// The application action bar's look: its band picture with the navigation, title and action
-/// parts in a row. It takes no part in its host's layout, and none of the bar's states changes
-/// it.
-class ActionBarSkin : public platform::Skin, public platform::IInjectable {
+/// parts in a row, sized by the screen ratio. It takes no part in its host's layout, and none
+/// of the bar's states changes it.
+class ActionBarSkin : public platform::BarSkin, public platform::IInjectable {
 public:
-    static constexpr std::array<const char*, 8> STATES = {"titleContentWithActionAndNavigation",
-                                                          "titleContentWithNavigation",
-                                                          "titleContentWithAction",
-                                                          "titleContent",
-                                                          "titleWithActionAndNavigation",
-                                                          "titleWithNavigation",
-                                                          "titleWithAction",
-                                                          "title"};
     /// The bar's height on the design canvas.
     static constexpr double HEIGHT = 56;
 
     ActionBarSkin();
     void inject(platform::Injector& injector) override;
-
-    platform::HGroup* row() const { return m_row; }
-    platform::HGroup* navigationGroup() const { return m_navigation; }
-    platform::HGroup* titleGroup() const { return m_title; }
-    platform::HGroup* actionGroup() const { return m_action; }
 
     std::string styleTypeName() const override { return "ActionBarSkin"; }
 
@@ -47,12 +27,9 @@ protected:
     void updateDisplayList(double width, double height) override;
 
 private:
+    double ratio() const;
+
     const mobile::IScaler* m_scaler = nullptr;
-    platform::Image* m_background = nullptr;
-    platform::HGroup* m_row;
-    platform::HGroup* m_navigation;
-    platform::HGroup* m_title;
-    platform::HGroup* m_action;
 };
 
 } // namespace gorvix

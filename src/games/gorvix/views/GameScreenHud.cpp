@@ -103,7 +103,7 @@ void GameScreenHud::layout(double width, double height, double scale, double pad
     };
     double left = margin;
     left += placeButton(m_pause, left) + margin;
-    placeButton(m_replay, left);
+    left += placeButton(m_replay, left) + margin;
     double hintWidth = placeButton(m_hint, -margin);
 
     double textTop = (m_bandHeight - TEXT_SIZE * scale) / 2;
@@ -114,7 +114,9 @@ void GameScreenHud::layout(double width, double height, double scale, double pad
     double barLeft = centre - BAR_WIDTH * scale / 2;
     m_bar->setSize(BAR_WIDTH * scale, BAR_HEIGHT * scale);
     m_bar->setPosition(barLeft, (m_bandHeight - BAR_HEIGHT * scale) / 2);
-    m_level->setPosition(barLeft - 70 * scale, textTop);
+    m_levelSpace = {left, barLeft - margin, TEXT_SIZE * scale};
+    m_level->setY(textTop);
+    placeLevelNumber();
 
     double right = width - margin * 3 - hintWidth;
     m_stars->setPosition(right - 3 * STARS_SIZE * scale * 1.1,
@@ -129,6 +131,18 @@ void GameScreenHud::layout(double width, double height, double scale, double pad
 
 void GameScreenHud::setLevelNumber(std::uint32_t number) {
     m_level->setText(std::to_string(number));
+    placeLevelNumber();
+}
+
+void GameScreenHud::placeLevelNumber() {
+    // Centred between the replay button and the bar, and never into either: a three-digit
+    // number would otherwise run into the bar. The glyphs are about 0.6 of the size wide.
+    const auto& [from, to, size] = m_levelSpace;
+    if (to <= from)
+        return;
+    double w = double(m_level->text().size()) * DIGIT_WIDTH * size;
+    double x = std::clamp((from + to - w) / 2, from, std::max(from, to - w));
+    m_level->setX(x);
 }
 
 void GameScreenHud::setStars(std::uint32_t stars) {

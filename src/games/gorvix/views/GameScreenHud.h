@@ -74,8 +74,16 @@ public:
     const std::string& levelText() const;
 
 private:
-    platform::Button* makeButton(const char* skin, std::function<void()>& handler);
+    /// A digit's width of the level font as a share of its size.
+    static constexpr double DIGIT_WIDTH = 0.6;
 
+    platform::Button* makeButton(const char* skin, std::function<void()>& handler);
+    void placeLevelNumber();
+
+    /// Where the level number may stand: from, to (x) and its font size.
+    struct {
+        double from = 0, to = 0, size = 0;
+    } m_levelSpace;
     platform::Shape* m_band = nullptr;
     platform::Button* m_pause = nullptr;
     platform::Button* m_replay = nullptr;

@@ -196,6 +196,7 @@ void LevelCompleteView::createChildren() {
                                              [this] { onReplayClicked(); });
     m_nextButton = EndScreenKit::addButton(*m_buttonsBox, "NextButtonHqSkin", "nextButton",
                                            [this] { onNextClicked(); });
+    m_nextButton->setDefault(true);
     m_buttonsBox->setVisible(currentState() == STATE_BUTTONS);
 
     m_adGroup = addChild(std::make_unique<platform::Group>());

@@ -103,6 +103,7 @@ void LevelFailView::createChildren() {
     m_tryAgainButton = EndScreenKit::addButton(*this, "TryAgainButtonHqSkin", "tryAgainButton",
                                                [this] { onTryAgain(); });
     m_tryAgainButton->setVisible(false);
+    m_tryAgainButton->setDefault(true);
 }
 
 void LevelFailView::viewCreated() {

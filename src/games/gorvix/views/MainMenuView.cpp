@@ -167,6 +167,8 @@ void MainMenuView::makeButtons() {
         if (s)
             button->setData(s->sheetData());
         button->setScale(BUTTON_SCALE / sd);
+        // Enter and Space start a game when the pointer is over no button.
+        button->setDefault(b == PLAY);
         button->addEventListener(platform::MouseEvent::CLICK,
                                  [this, b](platform::Event&) { onButton(b); });
         m_buttons[b] = button;

@@ -80,6 +80,7 @@ void PauseView::createChildren() {
                                        [this, act] { (this->*act)(); });
     };
     m_resumeButton = button("ResumeButtonSkin", "resumeButton", &PauseView::onResumeClick);
+    m_resumeButton->setDefault(true);
     m_levelsButton = button("LevelsButtonSkin", "levelsButton", &PauseView::onLevelsClick);
     m_menuButton = button("MainMenuButtonSkin", "menuButton", &PauseView::onMenuClick);
     m_settingsButton =
