@@ -1,7 +1,7 @@
 // The program's start as a player sees it: in a real (offscreen) window, the first screen is
 // drawn and shown before the work it does not need to be seen is done.
 #include "games/gorvix/views/MainMenuView.h"
-#include "platform/audio/FakeAudioBackend.h"
+#include "support/doubles/FakeAudioBackend.h"
 #include "support/AppBed.h"
 
 #include <gtest/gtest.h>
