@@ -170,7 +170,7 @@ TEST_F(Journeys, TheRewardFormFitsAndScrollsAtEveryWindowSize) {
         EXPECT_GE(form.x, 0) << "the form fits across";
         EXPECT_LE(form.x + form.width, width);
         // What does not fit is brought in by the wheel, down to the end and back.
-        auto claimShown = [&] {
+        auto claimShown = [&, h = h] {
             std::optional<Seen> claim = find("getItemButton");
             return claim && claim->bounds.y >= 0 && claim->bounds.y + claim->bounds.height <= h &&
                    reachable(*claim);
