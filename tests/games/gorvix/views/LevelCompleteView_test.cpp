@@ -1,10 +1,15 @@
 #include "games/gorvix/views/LevelCompleteView.h"
 
+#include "games/gorvix/beans/Beans.h"
+#include "games/gorvix/beans/RateAppController.h"
+#include "games/gorvix/popups/RatePopup.h"
 #include "games/gorvix/stats/LevelStats.h"
 #include "games/gorvix/views/FinalScreenView.h"
 #include "mobile/components/spriteSheet/BitmapNumericText.h"
 #include "mobile/components/spriteSheet/SpriteSheet.h"
 #include "mobile/events/ActionEvent.h"
+#include "mobile/gameEngines/sound/ISoundPlayer.h"
+#include "platform/audio/FakeAudioBackend.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/Texture.h"
 #include "platform/ui/Button.h"
@@ -12,12 +17,15 @@
 #include "platform/ui/Group.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/MovieClip.h"
-#include "support/EndScreensTestBed.h"
+#include "platform/ui/PopUpManager.h"
+#include "support/EndScreensAppBed.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace gorvix;
-using endtest::EndScreensTestBed;
+using endtest::EndScreensAppBed;
 
 namespace {
 
@@ -48,9 +56,75 @@ struct FakeAd {
     }
 };
 
-struct LevelComplete : ::testing::Test {
-    EndScreensTestBed bed;
+constexpr const char* TICK = "sounds/score_tick.ogg";
+
+platform::LocalStore& rateStore(EndScreensAppBed& bed) {
+    return bed.app->injector().getById<SharedObject>("sharedObject_rate").data;
+}
+/// The game screen has been shown often enough in this run for the rate prompt to be due (the
+/// program poses as iOS by default; a first run on a fresh store wants a rating).
+void ratePromptDue(EndScreensAppBed& bed) {
+    ASSERT_TRUE(bed.app->injector().get<RateAppController>().ratePopupRequired());
+    rateStore(bed).set(RateAppController::ID_TIMES_PLAYED, RateAppController::SHOW_AFTER_PLAYS);
+}
+bool ratePromptOpen(EndScreensAppBed& bed) {
+    return dynamic_cast<RatePopup*>(bed.ui().popUps().topModalPopUp()) != nullptr;
+}
+void pressBack(EndScreensAppBed& bed) {
+    bed.stage().keyDown(platform::Keyboard::BACK);
+    bed.stage().keyUp(platform::Keyboard::BACK);
+    bed.frames(2);
+}
+/// Leaves the screen by a button or the back key.
+void leaveBy(EndScreensAppBed& bed, LevelCompleteView& v, const std::string& exit) {
+    if (exit == "next")
+        bed.tapOn(*v.nextButton());
+    else if (exit == "replay")
+        bed.tapOn(*v.replayButton());
+    else if (exit == "levels")
+        bed.tapOn(*v.levelsButton());
+    else
+        pressBack(bed);
+    bed.frames(2);
+}
+
+/// The program on a window of W x H (ratios W / 800 and H / 480).
+template <int W, int H> struct LevelCompleteOn : ::testing::Test {
+    EndScreensAppBed bed{W, H};
     FakeAd ad;
+
+    LevelCompleteOn() { LevelCompleteView::s_levelsCompleted_Ads = 0; }
+
+    /// How often the audio device was asked to start, or to stop, the asset.
+    int calls(platform::FakeAudioBackend::Call::Kind kind, const std::string& asset) const {
+        const auto& all = bed.audio->calls();
+        return int(std::count_if(all.begin(), all.end(), [&](const auto& c) {
+            return c.kind == kind && c.asset == asset;
+        }));
+    }
+    int playsOf(const std::string& asset) const {
+        return calls(platform::FakeAudioBackend::Call::Kind::Play, asset);
+    }
+    int stopsOf(const std::string& asset) const {
+        return calls(platform::FakeAudioBackend::Call::Kind::Stop, asset);
+    }
+    bool sounding(const std::string& asset) const {
+        for (const auto& p : bed.audio->playing())
+            if (p.sound && p.sound->asset() == asset)
+                return true;
+        return false;
+    }
+    /// The screen sounds the audio device started since forgetSounds(), tick and theme aside.
+    std::vector<std::string> screenSounds() const {
+        std::vector<std::string> out;
+        for (const auto& c : bed.audio->calls())
+            if (c.kind == platform::FakeAudioBackend::Call::Kind::Play && c.asset != TICK &&
+                c.asset != "sounds/theme.ogg")
+                out.push_back(c.asset);
+        return out;
+    }
+    void forgetSounds() { bed.audio->clearCalls(); }
+    bool soundPaused() { return bed.app->injector().get<mobile::ISoundPlayer>().isSoundStopped(); }
 
     LevelCompleteView* open(std::uint32_t level = 5, bool highscore = false) {
         auto* v = bed.open<LevelCompleteView>(LevelCompleteView::NAME,
@@ -71,12 +145,10 @@ struct LevelComplete : ::testing::Test {
     }
     /// Lets the opening animation run to its end.
     void settle() { bed.run(3000); }
-    void backKey() {
-        bed.h->stage.keyDown(platform::Keyboard::BACK);
-        bed.h->stage.keyUp(platform::Keyboard::BACK);
-        bed.frames(2);
-    }
+    void backKey() { pressBack(bed); }
 };
+using LevelComplete = LevelCompleteOn<800, 480>;
+using LevelCompleteAtOnePointTwo = LevelCompleteOn<960, 576>;
 
 TEST(LevelCompleteCaption, ByStars) {
     struct Case {
@@ -104,6 +176,7 @@ TEST(LevelCompleteBanner, RisesByTheFlooredMoveToItsPlace) {
 }
 
 TEST_F(LevelComplete, ShowsTheRunAndCountsUpWithTheTick) {
+    bed.audio->setLength(TICK, 100); // many passes inside the count-up
     LevelCompleteView* v = open(5);
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->title(), "Success");
@@ -112,9 +185,12 @@ TEST_F(LevelComplete, ShowsTheRunAndCountsUpWithTheTick) {
     EXPECT_EQ(v->totalField()->value(), 0);
     EXPECT_FALSE(v->buttonsBox()->visible());
     EXPECT_EQ(bed.soundRequests, (std::vector<std::string>{"whoosh", "victory"}));
+    EXPECT_EQ(screenSounds(),
+              (std::vector<std::string>{"sounds/whoosh.ogg", "sounds/victory.ogg"}));
 
     bed.run(700);
-    EXPECT_EQ(bed.playsOf("levelCompleteView", "score_tick"), 1) << "the tick loops while counting";
+    EXPECT_GT(playsOf(TICK), 1) << "the tick loops while counting";
+    EXPECT_TRUE(sounding(TICK));
     std::int32_t midway = v->totalField()->value();
     EXPECT_GT(midway, 0);
     settle();
@@ -126,7 +202,8 @@ TEST_F(LevelComplete, ShowsTheRunAndCountsUpWithTheTick) {
     EXPECT_GT(stats->gameScore(), 0u);
     EXPECT_EQ(v->levelField()->value() + v->timeField()->value(), v->totalField()->value())
         << "the rows add up";
-    EXPECT_EQ(bed.stopsOf("levelCompleteView", "score_tick"), 1);
+    EXPECT_EQ(stopsOf(TICK), 1);
+    EXPECT_FALSE(sounding(TICK));
     EXPECT_TRUE(v->buttonsBox()->visible());
     EXPECT_EQ(v->currentState(), "buttons");
 }
@@ -151,10 +228,12 @@ TEST_F(LevelComplete, ReturningFromTheBackgroundNeitherCountsNorReplays) {
     settle();
     ASSERT_EQ(LevelCompleteView::s_levelsCompleted_Ads, 1);
     std::size_t sounds = bed.soundRequests.size();
+    forgetSounds();
     bed.toBackgroundAndBack();
     EXPECT_EQ(LevelCompleteView::s_levelsCompleted_Ads, 1);
     EXPECT_FALSE(v->creationAnimation()->isPlaying());
     EXPECT_EQ(bed.soundRequests.size(), sounds) << "no second whoosh and victory";
+    EXPECT_EQ(screenSounds(), std::vector<std::string>{});
     EXPECT_EQ(bed.active(), v);
 }
 
@@ -167,47 +246,74 @@ TEST_F(LevelComplete, EveryExitLeavesItsObject) {
                    Case{"back", "levels"}}) {
         LevelCompleteView* v = open(3);
         settle();
-        std::string exit = c.exit;
-        if (exit == "next")
-            bed.tapOn(*v->nextButton());
-        else if (exit == "replay")
-            bed.tapOn(*v->replayButton());
-        else if (exit == "levels")
-            bed.tapOn(*v->levelsButton());
-        else
-            backKey();
+        leaveBy(bed, *v, c.exit);
         bed.frames(2);
         EXPECT_EQ(bed.active()->name(), "game") << c.exit;
         EXPECT_EQ(bed.lastAction(), c.action) << c.exit;
     }
-    EXPECT_EQ(bed.rate().asked, 3) << "the back key pops without the rate check";
 }
 
-TEST_F(LevelComplete, RatePromptHoldsTheScreenUntilAnAnswer) {
-    bed.rate().answer = true;
+// The rate rules prompt once a run, so each exit gets a program of its own.
+TEST(LevelCompleteRateCheck, EveryButtonAsksButTheBackKeyPopsWithout) {
+    struct Case {
+        const char* exit;
+        const char* action;
+        bool asks;
+    };
+    for (Case c : {Case{"next", "next-level", true}, Case{"replay", "replay", true},
+                   Case{"levels", "levels", true}, Case{"back", "levels", false}}) {
+        EndScreensAppBed bed;
+        ratePromptDue(bed);
+        auto* v =
+            bed.open<LevelCompleteView>(LevelCompleteView::NAME, std::any(bed.winData(3, false)));
+        ASSERT_NE(v, nullptr) << c.exit;
+        bed.run(3000);
+        leaveBy(bed, *v, c.exit);
+        bed.frames(2);
+        EXPECT_EQ(ratePromptOpen(bed), c.asks) << c.exit;
+        EXPECT_EQ(rateStore(bed).get(RateAppController::ID_TIMES_PLAYED),
+                  nlohmann::json(c.asks ? 0 : RateAppController::SHOW_AFTER_PLAYS))
+            << c.exit;
+        if (c.asks) {
+            EXPECT_EQ(bed.active(), v) << c.exit << ": the screen waits for the answer";
+            bed.shared().dispatchEvent(
+                mobile::ActionEvent(mobile::ActionEvent::RATE_APP_REMIND_ME));
+            bed.frames(2);
+        }
+        EXPECT_EQ(bed.active()->name(), "game") << c.exit;
+        EXPECT_EQ(bed.lastAction(), c.action) << c.exit;
+    }
+}
+
+TEST_F(LevelComplete, RateNowKeepsTheScreenAndTheNextExitAsksNoMore) {
+    ratePromptDue(bed);
     LevelCompleteView* v = open();
     settle();
     v->onReplayClicked();
     bed.frames(2);
+    EXPECT_TRUE(ratePromptOpen(bed));
     EXPECT_EQ(bed.active(), v) << "the prompt opened: the screen waits";
     EXPECT_TRUE(v->waitingForRateAnswer());
 
-    bed.data.shared.dispatchEvent(mobile::ActionEvent(mobile::ActionEvent::RATE_APP_NOW));
+    bed.shared().dispatchEvent(mobile::ActionEvent(mobile::ActionEvent::RATE_APP_NOW));
     bed.frames(2);
     EXPECT_EQ(bed.active(), v) << "rate now: the screen stays";
 
-    bed.rate().answer = false;
+    // Prompted once in this run: the next exit goes on at once.
     v->onNextClicked();
     bed.frames(2);
     EXPECT_EQ(bed.lastAction(), "next-level");
+}
 
-    LevelCompleteView* again = open();
+TEST_F(LevelComplete, RemindMeLetsTheHeldExitGoOn) {
+    LevelCompleteView* v = open();
     settle();
-    bed.rate().answer = true;
-    again->onReplayClicked();
+    ratePromptDue(bed);
+    v->onReplayClicked();
     bed.frames(2);
-    ASSERT_EQ(bed.active(), again);
-    bed.data.shared.dispatchEvent(mobile::ActionEvent(mobile::ActionEvent::RATE_APP_REMIND_ME));
+    ASSERT_TRUE(ratePromptOpen(bed));
+    ASSERT_EQ(bed.active(), v);
+    bed.shared().dispatchEvent(mobile::ActionEvent(mobile::ActionEvent::RATE_APP_REMIND_ME));
     bed.frames(2);
     EXPECT_EQ(bed.active()->name(), "game");
     EXPECT_EQ(bed.lastAction(), "replay");
@@ -216,16 +322,16 @@ TEST_F(LevelComplete, RatePromptHoldsTheScreenUntilAnAnswer) {
 TEST_F(LevelComplete, ARateAnswerWithoutAPromptPopsNothing) {
     LevelCompleteView* v = open();
     settle();
-    bed.data.shared.dispatchEvent(mobile::ActionEvent(mobile::ActionEvent::RATE_APP_NEVER));
+    bed.shared().dispatchEvent(mobile::ActionEvent(mobile::ActionEvent::RATE_APP_NEVER));
     bed.frames(2);
     EXPECT_EQ(bed.active(), v);
 }
 
-TEST_F(LevelComplete, NewRecordRaisesTheBannerWithOneWhoosh) {
-    bed.scaler().ratio = 1.2;
+TEST_F(LevelCompleteAtOnePointTwo, NewRecordRaisesTheBannerWithOneWhoosh) {
     LevelCompleteView* v = open(2, true);
     settle();
     bed.soundRequests.clear();
+    forgetSounds();
     ASSERT_NE(v->bee(), nullptr);
     v->onBeeComplete();
     auto at = LevelCompleteView::highscorePlacement(1.2, v->milestonesBox()->y());
@@ -235,15 +341,18 @@ TEST_F(LevelComplete, NewRecordRaisesTheBannerWithOneWhoosh) {
     EXPECT_DOUBLE_EQ(v->highscoreText()->y(), at.y - 120);
     EXPECT_DOUBLE_EQ(v->highscoreText()->x(), 36);
     EXPECT_EQ(bed.soundRequests, (std::vector<std::string>{"whoosh"}));
+    EXPECT_EQ(screenSounds(), (std::vector<std::string>{"sounds/whoosh.ogg"}));
 }
 
 TEST_F(LevelComplete, WithoutARecordTheBeeEndsOnVictory) {
     LevelCompleteView* v = open(2, false);
     settle();
     bed.soundRequests.clear();
+    forgetSounds();
     v->onBeeComplete();
     EXPECT_FALSE(v->highscoreText()->visible());
     EXPECT_EQ(bed.soundRequests, (std::vector<std::string>{"victory"}));
+    EXPECT_EQ(screenSounds(), (std::vector<std::string>{"sounds/victory.ogg"}));
 }
 
 TEST_F(LevelComplete, TheBeeFliesAndItsLastFrameEndsIt) {
@@ -255,7 +364,10 @@ TEST_F(LevelComplete, TheBeeFliesAndItsLastFrameEndsIt) {
     bed.run(4000);
     EXPECT_FALSE(v->bee()->isPlaying());
     EXPECT_EQ(v->bee()->currentFrame(), v->bee()->totalFrames());
+    ASSERT_FALSE(bed.soundRequests.empty());
     EXPECT_EQ(bed.soundRequests.back(), "victory");
+    ASSERT_FALSE(screenSounds().empty());
+    EXPECT_EQ(screenSounds().back(), "sounds/victory.ogg");
 }
 
 // The tick is endless: whatever cuts the count-up short, it must not outlive the screen.
@@ -264,17 +376,20 @@ TEST_F(LevelComplete, LeavingDuringTheCountUpStopsTheTick) {
         LevelCompleteView* v = open();
         bed.run(700);
         ASSERT_TRUE(v->creationAnimation()->isPlaying());
-        int stops = bed.stopsOf("levelCompleteView", "score_tick");
+        ASSERT_TRUE(sounding(TICK)) << way;
+        int stops = stopsOf(TICK);
         if (std::string(way) == "back")
             backKey();
         else
             v->onLevelsClicked();
         bed.frames(2);
         EXPECT_EQ(bed.active()->name(), "game") << way;
-        EXPECT_GT(bed.stopsOf("levelCompleteView", "score_tick"), stops) << way;
-        int plays = bed.playsOf("levelCompleteView", "score_tick");
+        EXPECT_GT(stopsOf(TICK), stops) << way;
+        EXPECT_FALSE(sounding(TICK)) << way;
+        int plays = playsOf(TICK);
         bed.run(2000);
-        EXPECT_EQ(bed.playsOf("levelCompleteView", "score_tick"), plays) << way;
+        EXPECT_EQ(playsOf(TICK), plays) << way;
+        EXPECT_FALSE(sounding(TICK)) << way;
     }
 }
 
@@ -282,12 +397,12 @@ TEST_F(LevelComplete, AnAdOnItsWayHoldsNextAndPausesTheSound) {
     LevelCompleteView* v = secondWinWithAnAd();
     v->onNextClicked();
     EXPECT_TRUE(v->loading()->visible());
-    EXPECT_TRUE(bed.sound().stopped);
+    EXPECT_TRUE(soundPaused());
     bed.frames(3);
     EXPECT_EQ(bed.active(), v);
     ad.end();
     bed.frames(2);
-    EXPECT_FALSE(bed.sound().stopped);
+    EXPECT_FALSE(soundPaused());
     EXPECT_EQ(bed.lastAction(), "next-level");
     EXPECT_GE(ad.clears, 1);
 }
@@ -318,12 +433,12 @@ TEST_F(LevelComplete, AnAdEndingAfterTheScreenLeftDoesNothingButResumeTheSound) 
         },
         [&] { ++ad.clears; });
     v->onNextClicked();
-    ASSERT_TRUE(bed.sound().stopped);
+    ASSERT_TRUE(soundPaused());
     backKey();
     EXPECT_EQ(bed.active()->name(), "game");
     EXPECT_EQ(bed.lastAction(), "levels");
     EXPECT_EQ(ad.clears, 1) << "the pending request is forgotten";
-    EXPECT_FALSE(bed.sound().stopped) << "the sound paused for the ad comes back";
+    EXPECT_FALSE(soundPaused()) << "the sound paused for the ad comes back";
     std::size_t n = bed.returns.size();
     late();
     bed.frames(3);
@@ -345,7 +460,7 @@ TEST_F(LevelComplete, NextOnTheLastLevelShowsTheFinalScreenAndATapGoesHome) {
     EXPECT_DOUBLE_EQ(final->contentPicture()->width() * final->contentPicture()->scaleX(),
                      final->contentPicture()->texture()->width() / 2.0)
         << "its pixels at ratioMin / CONTENT_SCALE";
-    bed.h->tap(400, 240);
+    bed.tapAt(400, 240);
     bed.frames(3);
     EXPECT_EQ(bed.active()->name(), "game") << "back to the first screen";
     EXPECT_EQ(bed.nav->length(), 1);
