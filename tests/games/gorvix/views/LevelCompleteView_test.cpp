@@ -9,7 +9,7 @@
 #include "mobile/components/spriteSheet/SpriteSheet.h"
 #include "mobile/events/ActionEvent.h"
 #include "mobile/gameEngines/sound/ISoundPlayer.h"
-#include "platform/audio/FakeAudioBackend.h"
+#include "support/doubles/FakeAudioBackend.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/Texture.h"
 #include "platform/ui/Button.h"
