@@ -174,4 +174,17 @@ TEST_F(Screens, TheHintStandsInTheMiddleWithItsCloseButtonOnIt) {
         << "the close button is on the panel";
 }
 
+
+TEST_F(Screens, BookOpensTheBookInTheDocumentViewer) {
+    startAtMenu();
+    ASSERT_TRUE(spawned.empty());
+    click("menuBookButton");
+    settle();
+    ASSERT_EQ(spawned.size(), 1u) << "one viewer started";
+    const std::vector<std::string>& argv = spawned.front();
+    ASSERT_FALSE(argv.empty());
+    EXPECT_NE(argv.back().find("Vantry.pdf"), std::string::npos) << argv.back();
+    EXPECT_EQ(screenName(), "MainMenuView");
+}
+
 } // namespace player
