@@ -174,7 +174,6 @@ TEST_F(Screens, TheHintStandsInTheMiddleWithItsCloseButtonOnIt) {
         << "the close button is on the panel";
 }
 
-
 TEST_F(Screens, BookOpensTheBookInTheDocumentViewer) {
     startAtMenu();
     ASSERT_TRUE(spawned.empty());
