@@ -7,16 +7,17 @@
 #include "GorvixApp.h"
 #include "games/gorvix/data/IChapter.h"
 #include "games/gorvix/data/IGameData.h"
+#include "games/gorvix/views/GameScreenView.h"
 #include "games/gorvix/views/LevelSelectView.h"
 #include "games/gorvix/views/ViewData.h"
 #include "games/gorvix/views/skins/IActiveSkin.h"
-#include "support/doubles/FakeAudioBackend.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/Renderer.h"
 #include "platform/ui/ClipLibrary.h"
 #include "platform/ui/MovieClip.h"
 #include "platform/ui/View.h"
 #include "platform/ui/ViewNavigator.h"
+#include "support/doubles/FakeAudioBackend.h"
 
 #include <benchmark/benchmark.h>
 
@@ -133,9 +134,9 @@ void BM_LevelSelect(benchmark::State& state) {
         state,
         [](WindowedApp& run) {
             auto& data = run.gameData();
-            run.app->navigator()->pushView(
-                platform::viewClass<gorvix::LevelSelectView>("LevelSelectView"),
-                gorvix::LevelSelectData{&data.chapter(0), 0});
+            auto* nav = run.app->navigator();
+            nav->pushView(*nav->findViewClass(gorvix::LevelSelectView::NAME),
+                          gorvix::LevelSelectData{&data.chapter(0), 0});
             run.runtime->stepFrames(240);
         },
         nothing, 120);
@@ -153,7 +154,7 @@ void BM_LevelWalking(benchmark::State& state) {
             game->levelIndex = 6;
             game->globalIndex = 6;
             const platform::ViewClass* screen =
-                run.app->navigator()->findViewClass("GameScreenView");
+                run.app->navigator()->findViewClass(gorvix::GameScreenView::NAME);
             run.app->navigator()->pushView(*screen,
                                            std::any(gorvix::GameScreenDataPtr(std::move(game))));
             run.runtime->stepFrames(120);

@@ -122,16 +122,20 @@ def dog_head(hx, hy, blink=0.0, ears=0.0, mouth="smile", ear_down=0.0, tongue=Fa
     return "".join(head)
 
 
-def dog_idle_frame(i, n=60):
+def _idle_pose(i, n, ears):
+    """The breathing, tail-wagging and blinking of a dog at rest, frame i of n."""
     t = i / n
-    blink = {40: 0.5, 41: 1, 42: 1, 43: 0.5}.get(i, 0)
-    return dog(
-        blink=blink,
+    return dict(
+        blink={40: 0.5, 41: 1, 42: 1, 43: 0.5}.get(i, 0),
         tail=22 * math.sin(2 * math.pi * 2 * t),
         breath=0.5 + 0.5 * math.sin(2 * math.pi * t),
-        ears=2 * math.sin(2 * math.pi * t),
+        ears=ears * math.sin(2 * math.pi * t),
         bob=0.8 * math.sin(2 * math.pi * t),
     )
+
+
+def dog_idle_frame(i, n=60):
+    return dog(**_idle_pose(i, n, ears=2))
 
 
 def dog_front(blink=0.0, tail=0.0, ears=0.0, bob=0.0, breath=0.0):
@@ -172,15 +176,7 @@ def dog_front(blink=0.0, tail=0.0, ears=0.0, bob=0.0, breath=0.0):
 
 
 def dog_front_frame(i, n=60):
-    t = i / n
-    blink = {40: 0.5, 41: 1, 42: 1, 43: 0.5}.get(i, 0)
-    return dog_front(
-        blink=blink,
-        tail=22 * math.sin(2 * math.pi * 2 * t),
-        breath=0.5 + 0.5 * math.sin(2 * math.pi * t),
-        ears=3 * math.sin(2 * math.pi * t),
-        bob=0.8 * math.sin(2 * math.pi * t),
-    )
+    return dog_front(**_idle_pose(i, n, ears=3))
 
 
 def dog_walk_frame(i, n=24):
